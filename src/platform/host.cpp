@@ -1,0 +1,54 @@
+#include "platform/host.h"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+namespace kiru::host {
+namespace {
+
+constexpr float kVibrationStrength = 0.75f;
+
+template <class T>
+using SdlOwned = std::unique_ptr<T, decltype(&SDL_free)>;
+
+std::filesystem::path TakePath(char* path, const std::string& what) {
+  const SdlOwned<char> owned(path, SDL_free);
+  if (!owned) throw std::runtime_error("cannot find " + what + ": " + SDL_GetError());
+  return owned.get();
+}
+
+}  // namespace
+
+std::string Locale() {
+  const SdlOwned<SDL_Locale> first(SDL_GetPreferredLocales(), SDL_free);
+  if (!first || !first->language) return {};
+  return first->country ? std::string(first->language) + "_" + first->country : first->language;
+}
+
+std::filesystem::path DataFolder() { return TakePath(SDL_GetPrefPath("", "kiru"), "a folder for saves"); }
+
+std::filesystem::path ProgramFolder() { return TakePath(SDL_GetBasePath(), "the program's folder"); }
+
+std::string Model() {
+  std::string name;
+  std::ifstream product("/sys/devices/virtual/dmi/id/product_name");
+  return std::getline(product, name) && !name.empty() ? name : SDL_GetPlatform();
+}
+
+void EnableVibration() {
+  if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0 || SDL_NumHaptics() < 1) return;
+  if (SDL_Haptic* motor = SDL_HapticOpen(0)) SDL_HapticRumbleInit(motor);
+}
+
+void Vibrate(float seconds) {
+  if (!SDL_WasInit(SDL_INIT_HAPTIC) || !SDL_HapticOpened(0)) return;
+  // Opening and closing are counted, so the motor stays open and keeps buzzing after this returns.
+  SDL_Haptic* motor = SDL_HapticOpen(0);
+  SDL_HapticRumblePlay(motor, kVibrationStrength, static_cast<Uint32>(seconds * 1000));
+  SDL_HapticClose(motor);
+}
+
+}  // namespace kiru::host

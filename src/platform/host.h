@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// Questions put straight to the operating system. The app asks them once at launch; the game itself reads the
+// answers from `Device`, which options and tests can overrule.
+namespace kiru::host {
+
+// The user's first choice, as "zh_CN" or "en"; empty if there is none.
+std::string Locale();
+
+// The per-user folder for saves by the platform's convention. Throws if the platform has none to offer.
+std::filesystem::path DataFolder();
+
+// The folder that holds the running program.
+std::filesystem::path ProgramFolder();
+
+std::string Model();
+
+// Opens the vibration motor, if there is one. Until then `Vibrate` does nothing.
+void EnableVibration();
+void Vibrate(float seconds);
+
+}  // namespace kiru::host
