@@ -1,0 +1,106 @@
+#include "bake/baker.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <set>
+
+#include "bake/data_edit.h"
+#include "bake/documents.h"
+#include "bake/files.h"
+#include "bake/parallel.h"
+#include "bake/rows.h"
+#include "bake/sound/sound_library.h"
+#include "bake/sprites.h"
+#include "bake/yaml_data.h"
+
+namespace kiru::bake {
+namespace {
+
+constexpr std::pair<const char*, const char*> kFonts[] = {{"fonts/latin", KIRU_LATIN_FONT},
+                                                          {"fonts/chinese", KIRU_CHINESE_FONT}};
+
+// What the baker turns into something else; any other key is for the game to read.
+constexpr std::string_view kBakedKeys[] = {"unit", "venue", "place", "rows"};
+
+void ReadDocuments(const std::vector<Source>& files, Documents& documents, SoundLibrary& sounds) {
+  std::vector<YAML::Node> yaml(files.size());
+  std::vector<Data> data(files.size());
+  ParallelFor(files.size(), [&](std::size_t i) {
+    yaml[i] = ParseYaml(ReadFile(files[i].file), files[i].name);
+    data[i] = ToData(yaml[i], files[i].name);
+  });
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!Take(data[i], "sounds").IsNull()) sounds.Declare(yaml[i]["sounds"], files[i].file);
+    documents.AddFile(files[i].Path(), std::move(data[i]));
+  }
+  documents.Link();
+}
+
+void AddDocuments(const Documents& documents, const std::vector<Source>& drawings, PackWriter& pack) {
+  std::set<std::string> drawingPaths;
+  for (const Source& drawing : drawings) drawingPaths.insert(NormalizePath(drawing.Path()));
+
+  for (const auto& [path, document] : documents.All()) {
+    Data data = document.data;
+    for (const std::string_view key : kBakedKeys) data.Remove(key);
+    const Data aliases = Take(data, "path");
+    if (data.Entries().empty()) continue;
+
+    // The game looks for a template's drawing beside its file, which an entry of `things:` does not have.
+    if (Data* node = data.Find("node"); node && document.inThings && drawingPaths.contains(path)) {
+      SetDefault(*node, "art", TextAt(document.Name(), *node));
+    }
+    std::vector<Data> homes = ItemsOf(aliases);
+    homes.push_back(TextAt(path, data));
+    const std::string bytes = data.Encode();
+    for (const Data& home : homes) {
+      if (!pack.Add(PackKind::Document, home.Text(), bytes)) home.Fail("the path '{}' is taken", home.Text());
+    }
+  }
+}
+
+void AddSounds(const SoundLibrary& sounds, const Cache& cache, Tables& tables, PackWriter& pack) {
+  const Data origin = Data::Null({std::make_shared<const std::string>("sounds:"), 0});
+  for (BakedSound& sound : sounds.Bake(cache)) {
+    Data row = MapAt(origin);
+    row.Set("audioPath", TextAt(sound.path, origin));
+    tables.Add("kiruAudio", sound.id, std::move(row));
+    if (!pack.Add(PackKind::Sound, sound.path, std::move(sound.ogg)))
+      Fail("two sounds are called '{}'", sound.path);
+  }
+  for (const VoiceLine& line : sounds.Lines()) {
+    Data row = MapAt(origin);
+    row.Set("cn", IntAt(line.cn, origin));
+    row.Set("en", IntAt(line.en, origin));
+    tables.Add("localizationAudio", line.id, std::move(row));
+  }
+}
+
+void AddTables(const Tables& tables, PackWriter& pack) {
+  for (const auto& [name, rows] : tables.Finish()) {
+    const std::string path = "binconfigdata/" + name;
+    if (!pack.Add(PackKind::Document, path, rows.Encode()))
+      Fail("a file has taken the table's path '{}'", path);
+  }
+}
+
+}  // namespace
+
+PackWriter Bake(const Sources& sources, const Cache& cache) {
+  Documents documents;
+  SoundLibrary sounds;
+  ReadDocuments(sources.documents, documents, sounds);
+
+  PackWriter pack;
+  Tables tables;
+  AddDocuments(documents, sources.drawings, pack);
+  AddSounds(sounds, cache, tables, pack);
+  AddRows(
+      documents, [&](std::string_view label) { return sounds.Find(std::string(label)); }, tables);
+  AddTables(tables, pack);
+  AddSprites(sources.drawings, cache, pack);
+  for (const auto& [path, file] : kFonts) pack.Add(PackKind::Font, path, ReadFile(file));
+  return pack;
+}
+
+}  // namespace kiru::bake
