@@ -1,0 +1,45 @@
+#include "engine/assets/texture.h"
+
+#include <lz4.h>
+#include <lz4hc.h>
+
+#include "engine/core/bytes.h"
+
+namespace kiru {
+
+Owned<Texture> Texture::Load(std::string_view, std::string_view bytes) {
+  ByteReader in(bytes);
+  Owned<Texture> texture = Create<Texture>(Bitmap{in.Read<int>(), in.Read<int>(), {}});
+  texture->packed_ = in.Rest();
+  return texture;
+}
+
+std::string Texture::Encode(const Bitmap& bitmap) {
+  const int size = static_cast<int>(bitmap.rgba.size());
+  std::string packed(LZ4_compressBound(size), '\0');
+  packed.resize(LZ4_compress_HC(reinterpret_cast<const char*>(bitmap.rgba.data()), packed.data(), size,
+                                static_cast<int>(packed.size()), LZ4HC_CLEVEL_MIN));
+  ByteWriter out;
+  out.Write(bitmap.width);
+  out.Write(bitmap.height);
+  return out.Take() + packed;
+}
+
+Bitmap Texture::Pixels() const {
+  if (packed_.empty()) return bitmap_;
+  Bitmap bitmap{Width(), Height(), std::vector<uint8_t>(size_t{4} * Width() * Height())};
+  const int size = static_cast<int>(bitmap.rgba.size());
+  if (LZ4_decompress_safe(packed_.data(), reinterpret_cast<char*>(bitmap.rgba.data()),
+                          static_cast<int>(packed_.size()), size) != size) {
+    Fail("the picture '{}' is damaged", Path());
+  }
+  return bitmap;
+}
+
+void Texture::SetPixels(Bitmap bitmap) {
+  bitmap_ = std::move(bitmap);
+  packed_ = {};
+  ++revision_;
+}
+
+}  // namespace kiru

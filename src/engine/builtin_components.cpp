@@ -1,0 +1,19 @@
+#include "engine/builtin_components.h"
+
+#include "engine/scene/component_registry.h"
+
+namespace kiru {
+
+void RegisterBuiltinComponents([[maybe_unused]] ComponentRegistry& registry) {
+  // Drawing
+
+  // Animation
+
+  // Physics and input
+
+  // User interface
+
+  // Sound
+}
+
+}  // namespace kiru

@@ -1,0 +1,59 @@
+#include "engine/engine.h"
+
+#include "engine/assets/asset_library.h"
+#include "engine/builtin_components.h"
+#include "engine/core/clock.h"
+#include "engine/core/main_queue.h"
+#include "engine/core/random.h"
+#include "engine/core/routine.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/script.h"
+
+namespace kiru {
+
+Engine::Engine(EngineConfig config) {
+  Global<LogicalScreen>() = config.screen;
+  Random() = RandomSource(config.seed);
+  Assets().Mount(std::move(config.pack));
+  RegisterBuiltinComponents(Global<ComponentRegistry>());
+}
+
+Engine::~Engine() {
+  // The scenes go first, while every system that their components talk to still stands.
+  Scenes().Destroy();
+  ResetGlobals();
+}
+
+void Engine::Step(const Action& draw) {
+  Time().Advance();
+  Global<MainQueue>().RunPosted();
+  Scenes().RunOperations();
+  Script::StartAll();
+
+  // Raw input
+
+  // Pointer events
+
+  // Gestures
+
+  Script::PhysicsStepAll();
+  // Simulation and contacts
+
+  Script::UpdateAll();
+  StepRoutines();
+  // Tweens, animators, armatures, particles
+
+  Script::LateUpdateAll();
+  // Layout
+
+  // Visibility
+
+  // Sound
+
+  if (draw) draw();
+  StepEndOfFrameRoutines();
+  FreeDestroyedObjects();
+}
+
+}  // namespace kiru
