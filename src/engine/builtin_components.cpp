@@ -1,5 +1,6 @@
 #include "engine/builtin_components.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/component_registry.h"
 
 namespace kiru {
@@ -14,6 +15,7 @@ void RegisterBuiltinComponents([[maybe_unused]] ComponentRegistry& registry) {
   // User interface
 
   // Sound
+  registry.Add<AudioSource>("AudioSource");
 }
 
 }  // namespace kiru

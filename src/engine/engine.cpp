@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/assets/asset_library.h"
+#include "engine/audio/audio_system.h"
 #include "engine/builtin_components.h"
 #include "engine/core/clock.h"
 #include "engine/core/main_queue.h"
@@ -49,7 +50,7 @@ void Engine::Step(const Action& draw) {
 
   // Visibility
 
-  // Sound
+  Global<AudioSystem>().Update();
 
   if (draw) draw();
   StepEndOfFrameRoutines();
