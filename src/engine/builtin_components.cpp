@@ -1,12 +1,21 @@
 #include "engine/builtin_components.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/scene/component_registry.h"
 
 namespace kiru {
 
-void RegisterBuiltinComponents([[maybe_unused]] ComponentRegistry& registry) {
+void RegisterBuiltinComponents(ComponentRegistry& registry) {
   // Drawing
+  registry.Add<Camera>("Camera");
+  registry.Add<SpriteRenderer>("Sprite");
+  registry.Add<SpriteMask>("SpriteMask");
+  registry.Add<SortingGroup>("SortingGroup");
+  registry.Add<TextMesh>("TextMesh");
 
   // Animation
 

@@ -48,8 +48,6 @@ void Engine::Step(const Action& draw) {
   Script::LateUpdateAll();
   // Layout
 
-  // Visibility
-
   Global<AudioSystem>().Update();
 
   if (draw) draw();

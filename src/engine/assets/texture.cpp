@@ -42,4 +42,10 @@ void Texture::SetPixels(Bitmap bitmap) {
   ++revision_;
 }
 
+Bitmap& Texture::EditPixels() {
+  if (!packed_.empty()) SetPixels(Pixels());
+  ++revision_;
+  return bitmap_;
+}
+
 }  // namespace kiru

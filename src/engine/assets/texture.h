@@ -30,7 +30,9 @@ class Texture : public Asset {
   // A baked page is unpacked anew by each call and not kept.
   Bitmap Pixels() const;
   void SetPixels(Bitmap bitmap);
-  // Rises with each SetPixels.
+  // The pixels, to be changed in place at once.
+  Bitmap& EditPixels();
+  // Rises with each change.
   int Revision() const { return revision_; }
 
  private:

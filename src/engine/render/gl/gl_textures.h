@@ -1,0 +1,40 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <unordered_map>
+
+#include "engine/core/object.h"
+
+namespace kiru {
+
+class Texture;
+
+// The graphics card's copies of textures. One is made when its texture is first drawn, and dropped when the
+// texture has gone or has long been out of use.
+class GlTextures {
+ public:
+  GlTextures();
+  GlTextures(const GlTextures&) = delete;
+  GlTextures& operator=(const GlTextures&) = delete;
+  ~GlTextures();
+
+  void Bind(int unit, const Texture& texture);
+  // After each picture.
+  void DropIdle();
+
+ private:
+  struct Copy {
+    GLuint name = 0;
+    int revision = -1;
+    int lastFrame = 0;
+    size_t bytes = 0;
+  };
+
+  void Upload(const Texture& texture, Copy& copy) const;
+
+  bool storeAsBgra_;
+  std::unordered_map<ObjectId, Copy> copies_;
+};
+
+}  // namespace kiru

@@ -1,0 +1,43 @@
+#include "platform/sdl/gl_surface.h"
+
+#include <string_view>
+
+#include "engine/core/error.h"
+
+namespace kiru {
+namespace {
+
+// With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
+bool FellBackOnBlindDriver() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+         (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+}
+
+}  // namespace
+
+GlSurface::Video::Video() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    Fail("there is no display to open a window on ({})", SDL_GetError());
+}
+
+GlSurface::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+GlSurface::GlSurface(const char* title, int width, int height, Uint32 windowFlags) {
+  if (FellBackOnBlindDriver()) Fail("there is no display to open a window on");
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+  window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                 windowFlags | SDL_WINDOW_OPENGL));
+  if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+  if (!context_) Fail("OpenGL ES 3.0 is not available ({})", SDL_GetError());
+}
+
+}  // namespace kiru

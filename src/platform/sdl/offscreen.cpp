@@ -1,0 +1,38 @@
+#include "platform/offscreen.h"
+
+#include <optional>
+
+#include "engine/core/global.h"
+#include "engine/render/gl/gl_device.h"
+#include "engine/render/graphics.h"
+#include "platform/sdl/gl_surface.h"
+
+namespace kiru {
+namespace {
+
+class OffscreenDevice final : public RenderDevice {
+ public:
+  void DrawToWindow(const DrawList&, const PixelRect&) override {}
+
+  Bitmap DrawToBitmap(const DrawList& list, int width, int height) override {
+    if (!gl_) Start();
+    return gl_->DrawToBitmap(list, width, height);
+  }
+
+ private:
+  void Start() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event that Ctrl-C becomes.
+    surface_.emplace("", 1, 1, SDL_WINDOW_HIDDEN);
+    gl_ = MakeGlDevice();
+  }
+
+  std::optional<GlSurface> surface_;
+  std::unique_ptr<RenderDevice> gl_;
+};
+
+}  // namespace
+
+void UseOffscreenGraphics() { Global<Graphics>().SetDevice(std::make_unique<OffscreenDevice>()); }
+
+}  // namespace kiru
