@@ -14,8 +14,6 @@ constexpr uint32_t kFullAlpha = 0xFF000000;
 // More tiles than this in view can only be a mistake, and would stall the frame.
 constexpr float kMostTiles = 20000;
 
-Vec2 SizeOf(const Texture& texture) { return Vec2(texture.Width(), texture.Height()); }
-
 // The piece of `uv` between two shares of its picture, which count from the picture's bottom left.
 Rect PartOf(const Rect& uv, Vec2 from, Vec2 to) {
   return {uv.min + uv.Size() * Vec2(from.x, 1 - to.y), uv.min + uv.Size() * Vec2(to.x, 1 - from.y)};
@@ -32,7 +30,7 @@ uint32_t UnderWater(uint32_t packed, Color water) {
 }  // namespace
 
 Rect UvOf(const Sprite& sprite) {
-  const Vec2 size = SizeOf(*sprite.GetTexture());
+  const Vec2 size(sprite.GetTexture()->Width(), sprite.GetTexture()->Height());
   return {sprite.Shape().region.min / size, sprite.Shape().region.max / size};
 }
 
@@ -98,10 +96,8 @@ void Painter::DrawTiles(const Sprite& sprite, const Rect& area, Vec2 tileSize, c
   const Vec2 count = glm::ceil((visible.max - origin) / tileSize) - first;
   if (!(count.x * count.y <= kMostTiles)) Fail("'{}' is too small to tile so large an area", sprite.Path());
 
-  // Keeping half a pixel from the picture's edge keeps its neighbours on the page out of the seams.
   const Texture& texture = *sprite.GetTexture();
-  const Vec2 halfPixel = 0.5f / SizeOf(texture);
-  const Rect uv{UvOf(sprite).min + halfPixel, UvOf(sprite).max - halfPixel};
+  const Rect uv = UvOf(sprite);
   for (int row = 0; row < static_cast<int>(count.y); ++row) {
     for (int column = 0; column < static_cast<int>(count.x); ++column) {
       const Vec2 index = first + Vec2(column, row);

@@ -4,6 +4,7 @@
 
 #include "engine/core/active_list.h"
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 
 namespace kiru {
 
@@ -12,9 +13,9 @@ class Sprite;
 // The shape of a sprite's ink, by which renderers that ask for it (see MaskInteraction) are cut. It reaches
 // the sorting orders above its back order, up to and including its front order; by default, all. It is not
 // drawn.
-class SpriteMask final : public Component {
+class SpriteMask final : public Component, public DrawingPart {
  public:
-  Ref<Sprite> GetSprite() const { return sprite_; }
+  Ref<Sprite> GetSprite() const override { return sprite_; }
   void SetSprite(Ref<Sprite> sprite) { sprite_ = sprite; }
 
   int BackSortingOrder() const { return back_; }

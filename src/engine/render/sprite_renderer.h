@@ -4,6 +4,7 @@
 
 #include "engine/core/tintable.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/template.h"
 
 namespace kiru {
 
@@ -20,9 +21,9 @@ constexpr auto EnumNames(SpriteMode) {
 }
 
 // Shows a sprite with its pivot on the node. Content calls it `Sprite`.
-class SpriteRenderer final : public Renderer, public Tintable {
+class SpriteRenderer final : public Renderer, public Tintable, public DrawingPart {
  public:
-  Ref<Sprite> GetSprite() const { return sprite_; }
+  Ref<Sprite> GetSprite() const override { return sprite_; }
   void SetSprite(Ref<Sprite> sprite) { sprite_ = sprite; }
 
   Color GetColor() const override { return color_; }
