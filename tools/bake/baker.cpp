@@ -46,9 +46,10 @@ void AddDocuments(const Documents& documents, const std::vector<Source>& drawing
     const Data aliases = Take(data, "path");
     if (data.Entries().empty()) continue;
 
-    // The game looks for a template's drawing beside its file, which an entry of `things:` does not have.
-    if (Data* node = data.Find("node"); node && document.inThings && drawingPaths.contains(path)) {
-      SetDefault(*node, "art", TextAt(document.Name(), *node));
+    // A template takes its name and its drawing from its file, which an entry of `things:` does not have.
+    if (Data* node = data.Find("node"); node && document.inThings) {
+      SetDefault(*node, "name", TextAt(document.Name(), *node));
+      if (drawingPaths.contains(path)) SetDefault(*node, "art", TextAt(document.Name(), *node));
     }
     std::vector<Data> homes = ItemsOf(aliases);
     homes.push_back(TextAt(path, data));

@@ -25,6 +25,7 @@ void Documents::AddFile(const std::string& path, Data data) {
   const Data things = Take(data, "things");
   for (const auto& [name, thing] : things.Entries()) {
     if (!thing.IsMap()) thing.Fail("a thing is a map, as a file of its own would be");
+    if (const Data* sounds = thing.Find("sounds")) sounds->Fail("sounds: belongs at the top of the file");
     Add({FolderOf(path) + name, thing, true});
   }
   if (!data.Entries().empty()) Add({path, std::move(data), false});
