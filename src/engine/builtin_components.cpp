@@ -5,6 +5,7 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/component_registry.h"
 
 namespace kiru {
@@ -20,6 +21,7 @@ void RegisterBuiltinComponents(ComponentRegistry& registry) {
   // Animation
 
   // Physics and input
+  RegisterPhysicsComponents(registry);
 
   // User interface
 

@@ -7,6 +7,8 @@
 #include "engine/core/main_queue.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/script.h"
@@ -32,14 +34,14 @@ void Engine::Step(const Action& draw) {
   Scenes().RunOperations();
   Script::StartAll();
 
-  // Raw input
+  Global<Input>().BeginFrame();
 
   // Pointer events
 
   // Gestures
 
   Script::PhysicsStepAll();
-  // Simulation and contacts
+  StepPhysics(Time().Delta());
 
   Script::UpdateAll();
   StepRoutines();
