@@ -7,6 +7,7 @@
 #include "engine/core/main_queue.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
+#include "engine/input/gestures.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/component_registry.h"
@@ -38,7 +39,7 @@ void Engine::Step(const Action& draw) {
 
   // Pointer events
 
-  // Gestures
+  Global<Gestures>().Update();
 
   Script::PhysicsStepAll();
   StepPhysics(Time().Delta());

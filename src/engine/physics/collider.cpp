@@ -3,11 +3,10 @@
 #include <glm/matrix.hpp>
 
 #include "engine/assets/fields.h"
-#include "engine/assets/sprite.h"
 #include "engine/physics/in_play.h"
 #include "engine/physics/outline.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
-#include "engine/scene/template.h"
 
 namespace kiru {
 namespace {
@@ -23,9 +22,8 @@ Rect PictureBounds(Node& root, const Node& space) {
   const Mat4 worldToSpace = glm::inverse(space.WorldMatrix());
   Rect bounds;
   root.ForEachInSubtree(Include::Active, [&](Node& node) {
-    for (const Ref<DrawingPart>& sprite : node.GetAll<DrawingPart>()) {
-      if (sprite->GetSprite())
-        bounds = bounds.Union(sprite->GetSprite()->Bounds().Transformed(worldToSpace * node.WorldMatrix()));
+    for (const Ref<SpriteRenderer>& sprite : node.GetAll<SpriteRenderer>()) {
+      bounds = bounds.Union(sprite->LocalBounds().Transformed(worldToSpace * node.WorldMatrix()));
     }
   });
   return bounds;
