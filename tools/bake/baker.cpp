@@ -1,7 +1,5 @@
 #include "bake/baker.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <set>
 
 #include "bake/data_edit.h"
@@ -9,7 +7,7 @@
 #include "bake/files.h"
 #include "bake/parallel.h"
 #include "bake/rows.h"
-#include "bake/sound/sound_library.h"
+#include "bake/sound/sounds.h"
 #include "bake/sprites.h"
 #include "bake/yaml_data.h"
 
@@ -20,19 +18,13 @@ constexpr std::pair<const char*, const char*> kFonts[] = {{"fonts/latin", KIRU_L
                                                           {"fonts/chinese", KIRU_CHINESE_FONT}};
 
 // What the baker turns into something else; any other key is for the game to read.
-constexpr std::string_view kBakedKeys[] = {"unit", "venue", "place", "rows"};
+constexpr std::string_view kBakedKeys[] = {"unit", "venue", "place", "rows", "sounds"};
 
-void ReadDocuments(const std::vector<Source>& files, Documents& documents, SoundLibrary& sounds) {
-  std::vector<YAML::Node> yaml(files.size());
+void ReadDocuments(const std::vector<Source>& files, Documents& documents) {
   std::vector<Data> data(files.size());
-  ParallelFor(files.size(), [&](std::size_t i) {
-    yaml[i] = ParseYaml(ReadFile(files[i].file), files[i].name);
-    data[i] = ToData(yaml[i], files[i].name);
-  });
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (!Take(data[i], "sounds").IsNull()) sounds.Declare(yaml[i]["sounds"], files[i].file);
-    documents.AddFile(files[i].Path(), std::move(data[i]));
-  }
+  ParallelFor(files.size(),
+              [&](std::size_t i) { data[i] = ParseYaml(ReadFile(files[i].file), files[i].name); });
+  for (std::size_t i = 0; i < files.size(); ++i) documents.AddFile(files[i].Path(), std::move(data[i]));
   documents.Link();
 }
 
@@ -60,23 +52,6 @@ void AddDocuments(const Documents& documents, const std::vector<Source>& drawing
   }
 }
 
-void AddSounds(const SoundLibrary& sounds, const Cache& cache, Tables& tables, PackWriter& pack) {
-  const Data origin = Data::Null({std::make_shared<const std::string>("sounds:"), 0});
-  for (BakedSound& sound : sounds.Bake(cache)) {
-    Data row = MapAt(origin);
-    row.Set("audioPath", TextAt(sound.path, origin));
-    tables.Add("kiruAudio", sound.id, std::move(row));
-    if (!pack.Add(PackKind::Sound, sound.path, std::move(sound.ogg)))
-      Fail("two sounds are called '{}'", sound.path);
-  }
-  for (const VoiceLine& line : sounds.Lines()) {
-    Data row = MapAt(origin);
-    row.Set("cn", IntAt(line.cn, origin));
-    row.Set("en", IntAt(line.en, origin));
-    tables.Add("localizationAudio", line.id, std::move(row));
-  }
-}
-
 void AddTables(const Tables& tables, PackWriter& pack) {
   for (const auto& [name, rows] : tables.Finish()) {
     const std::string path = "binconfigdata/" + name;
@@ -89,15 +64,13 @@ void AddTables(const Tables& tables, PackWriter& pack) {
 
 PackWriter Bake(const Sources& sources, const Cache& cache) {
   Documents documents;
-  SoundLibrary sounds;
-  ReadDocuments(sources.documents, documents, sounds);
+  ReadDocuments(sources.documents, documents);
 
   PackWriter pack;
   Tables tables;
   AddDocuments(documents, sources.drawings, pack);
-  AddSounds(sounds, cache, tables, pack);
-  AddRows(
-      documents, [&](std::string_view label) { return sounds.Find(std::string(label)); }, tables);
+  const SoundIds sounds = AddSounds(documents, sources.tunes, cache, tables, pack);
+  AddRows(documents, sounds, tables);
   AddTables(tables, pack);
   AddSprites(sources.drawings, cache, pack);
   for (const auto& [path, file] : kFonts) pack.Add(PackKind::Font, path, ReadFile(file));

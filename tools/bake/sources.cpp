@@ -14,10 +14,12 @@ Sources::Sources(const std::vector<std::filesystem::path>& roots) {
       const Source source{file, file.lexically_relative(root).generic_string()};
       if (file.extension() == ".svg") drawings.push_back(source);
       if (file.extension() == ".yaml") documents.push_back(source);
+      if (file.extension() == ".abc") tunes.push_back(source);
     }
   }
   std::ranges::stable_sort(drawings, {}, &Source::name);
   std::ranges::stable_sort(documents, {}, &Source::name);
+  std::ranges::stable_sort(tunes, {}, &Source::name);
 }
 
 }  // namespace kiru::bake

@@ -20,6 +20,7 @@ struct Sources {
 
   std::vector<Source> drawings;
   std::vector<Source> documents;
+  std::vector<Source> tunes;
   // Every file and folder. A folder's date changes when a file comes or goes.
   std::vector<std::filesystem::path> everything;
 };

@@ -37,16 +37,12 @@ Data Convert(const YAML::Node& node, const SourcePlace& place, int depth) {
 
 }  // namespace
 
-YAML::Node ParseYaml(const std::string& text, const std::string& file) {
+Data ParseYaml(const std::string& text, const std::string& file) {
   try {
-    return YAML::Load(text);
+    return Convert(YAML::Load(text), {std::make_shared<const std::string>(file), 1}, 0);
   } catch (const YAML::Exception& error) {
     throw BakeError(file, error.mark.line + 1, error.msg);
   }
-}
-
-Data ToData(const YAML::Node& root, const std::string& file) {
-  return Convert(root, {std::make_shared<const std::string>(file), 1}, 0);
 }
 
 }  // namespace kiru::bake

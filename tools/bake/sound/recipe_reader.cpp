@@ -1,13 +1,12 @@
 #include "bake/sound/recipe_reader.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
+#include <span>
 #include <sstream>
 
-#include "bake/bake_error.h"
 #include "bake/sound/notation.h"
 #include "bake/sound/synth.h"
 
@@ -34,18 +33,48 @@ const std::map<std::string, Wave> kWaves = {{"sine", Wave::Sine},     {"triangle
 const std::map<std::string, Shape> kShapes = {
     {"strike", Shape::Strike}, {"hold", Shape::Hold}, {"swell", Shape::Swell}};
 
+float Number(const Data& data, Range range) {
+  const float value = data.Float();
+  if (!(value >= range.least && value <= range.most)) {
+    data.Fail("expected a number from {} to {}", range.least, range.most);
+  }
+  return value;
+}
+
+template <class Value>
+Value Choice(const Data& data, const std::map<std::string, Value>& choices) {
+  if (choices.contains(data.Text())) return choices.at(data.Text());
+  std::string names;
+  for (const auto& [name, value] : choices) names += " " + name;
+  data.Fail("'{}' is not one of:{}", data.Text(), names);
+}
+
+std::span<const Data> OneOrMore(const Data& data) {
+  if (!data.IsList()) return {&data, 1};
+  if (data.Items().empty()) data.Fail("the list is empty");
+  return data.Items();
+}
+
+Curve Frequencies(const Data& data) {
+  Curve hertz;
+  for (const Data& item : OneOrMore(data)) {
+    const std::optional<int> key = NoteKey(item.Text());
+    hertz.push_back(key ? KeyToHertz(*key) : Number(item, kHertz));
+  }
+  return hertz;
+}
+
 // Reads one layer, and remembers which keys it asked for so that it can refuse the others.
 class LayerReader {
  public:
-  LayerReader(const YAML::Node& node, const std::string& file, const RecipeFinder& find)
-      : node_(node), file_(file), find_(find) {}
+  LayerReader(const Data& layer, const RecipeFinder& find) : layer_(layer), find_(find) {}
 
   // Only a whole sound can be a loop.
   Recipe ReadSound() {
     Recipe recipe = ReadFields();
     if (used_) {
       recipe.loopSeconds = used_->loopSeconds / FromSemitones(recipe.pitch);
-      if (!node_["gain"]) recipe.gain = used_->gain;
+      if (!layer_.Find("gain")) recipe.gain = used_->gain;
     }
     Read("loop", recipe.loopSeconds, kDuration);
     RefuseOtherKeys();
@@ -53,103 +82,66 @@ class LayerReader {
   }
 
  private:
-  [[noreturn]] void Fail(const YAML::Node& at, std::string_view reason) const {
-    throw BakeError(file_, at.Mark().line + 1, reason);
-  }
-
-  YAML::Node Take(const std::string& key) {
+  const Data* Take(const std::string& key) {
     known_.insert(key);
-    return node_.IsMap() ? node_[key] : YAML::Node(YAML::NodeType::Undefined);
+    return layer_.Find(key);
   }
 
   void RefuseOtherKeys() const {
-    if (!node_.IsMap()) return;
-    for (const auto& entry : node_) {
-      const std::string& key = entry.first.Scalar();
-      if (!known_.contains(key)) Fail(entry.first, fmt::format("\"{}\" has no meaning in this layer", key));
+    if (!layer_.IsMap()) return;
+    for (const auto& [key, value] : layer_.Entries()) {
+      if (!known_.contains(key)) value.Fail("'{}' has no meaning in this layer", key);
     }
-  }
-
-  float Number(const YAML::Node& node, Range range) const {
-    float value = 0;
-    if (!YAML::convert<float>::decode(node, value) || !(value >= range.least && value <= range.most)) {
-      Fail(node, fmt::format("expected a number from {} to {}", range.least, range.most));
-    }
-    return value;
   }
 
   template <class Value>
   void Read(const std::string& key, Value& value, Range range) {
-    if (const YAML::Node node = Take(key)) value = static_cast<Value>(Number(node, range));
+    if (const Data* data = Take(key)) value = static_cast<Value>(Number(*data, range));
   }
 
   void ReadPair(const std::string& key, float& first, Range firstRange, float& second, Range secondRange) {
-    const YAML::Node node = Take(key);
-    if (!node) return;
-    if (!node.IsSequence() || node.size() != 2)
-      Fail(node, fmt::format("\"{}\" takes a list of two numbers", key));
-    first = Number(node[0], firstRange);
-    second = Number(node[1], secondRange);
-  }
-
-  template <class Value>
-  Value Choice(const YAML::Node& node, const std::map<std::string, Value>& choices) const {
-    if (choices.contains(node.Scalar())) return choices.at(node.Scalar());
-    std::string names;
-    for (const auto& [name, value] : choices) names += " " + name;
-    Fail(node, "expected one of:" + names);
-  }
-
-  std::vector<YAML::Node> OneOrMore(const YAML::Node& node) const {
-    if (!node.IsSequence()) return {node};
-    if (node.size() == 0) Fail(node, "the list is empty");
-    return {node.begin(), node.end()};
-  }
-
-  Curve Frequencies(const YAML::Node& node) const {
-    Curve hertz;
-    for (const YAML::Node& item : OneOrMore(node)) {
-      const std::optional<int> key = NoteKey(item.Scalar());
-      hertz.push_back(key ? KeyToHertz(*key) : Number(item, kHertz));
-    }
-    return hertz;
+    const Data* data = Take(key);
+    if (!data) return;
+    if (!data->IsList() || data->Items().size() != 2) data->Fail("'{}' takes a list of two numbers", key);
+    first = Number(data->Items()[0], firstRange);
+    second = Number(data->Items()[1], secondRange);
   }
 
   Envelope ReadEnvelope() {
     Envelope envelope;
     Read("time", envelope.seconds, kDuration);
-    const YAML::Node shape = Take("shape");
+    const Data* shape = Take("shape");
     if (!shape) return envelope;
-    envelope.shape = shape.IsSequence() ? Shape::Drawn : Choice(shape, kShapes);
+    envelope.shape = shape->IsList() ? Shape::Drawn : Choice(*shape, kShapes);
     if (envelope.shape != Shape::Drawn) return envelope;
-    for (const YAML::Node& level : OneOrMore(shape)) envelope.levels.push_back(Number(level, kFraction));
+    for (const Data& level : OneOrMore(*shape)) envelope.levels.push_back(Number(level, kFraction));
     return envelope;
   }
 
-  Tone ReadTone(const YAML::Node& node) {
+  Tone ReadTone(const Data& data) {
     Tone tone;
-    tone.hertz = Frequencies(node);
+    tone.hertz = Frequencies(data);
     tone.envelope = ReadEnvelope();
-    if (const YAML::Node wave = Take("wave")) tone.wave = Choice(wave, kWaves);
+    if (const Data* wave = Take("wave")) tone.wave = Choice(*wave, kWaves);
     ReadPair("vibrato", tone.vibrato.rate, kWaverRate, tone.vibrato.depth, kSpread);
     return tone;
   }
 
-  Noise ReadNoise(const YAML::Node& node) {
-    Noise noise{.hertz = Frequencies(node), .envelope = ReadEnvelope()};
+  Noise ReadNoise(const Data& data) {
+    Noise noise{.hertz = Frequencies(data), .envelope = ReadEnvelope()};
     Read("q", noise.q, {0.2f, 100});
     return noise;
   }
 
-  Notes ReadNotes(const YAML::Node& node, int program) {
+  Notes ReadNotes(const Data& data, int program) {
     Notes notes{.steps = {}, .program = program};
-    std::istringstream phrase(node.Scalar());
+    std::istringstream phrase(data.Text());
     for (std::string step; phrase >> step;) {
       std::vector<int>& keys = notes.steps.emplace_back();
       std::istringstream chord(step == "-" ? "" : step);
       for (std::string name; std::getline(chord, name, '+');) {
         const std::optional<int> key = program == Notes::kDrums ? DrumKey(name) : NoteKey(name);
-        if (!key) Fail(node, fmt::format("no note or drum is called \"{}\"", name));
+        if (!key) data.Fail("no note or drum is called '{}'", name);
         keys.push_back(*key);
       }
     }
@@ -158,8 +150,8 @@ class LayerReader {
     return notes;
   }
 
-  Speech ReadSpeech(const YAML::Node& node) {
-    Speech speech{.text = node.Scalar()};
+  Speech ReadSpeech(const Data& data) {
+    Speech speech{.text = data.Text()};
     // In UTF-8 the Chinese characters begin with these bytes; accents and curly quotes lie below them.
     const auto startsHanzi = [](unsigned char byte) { return byte >= 0xE4 && byte <= 0xE9; };
     if (std::ranges::any_of(speech.text, startsHanzi)) speech.language = Language::Chinese;
@@ -168,19 +160,19 @@ class LayerReader {
     return speech;
   }
 
-  Mix ReadMix(const YAML::Node& node) const {
+  Mix ReadMix(const Data& data) const {
     Mix mix;
-    for (const YAML::Node& item : OneOrMore(node)) {
-      LayerReader layer(item, file_, find_);
+    for (const Data& item : OneOrMore(data)) {
+      LayerReader layer(item, find_);
       mix.push_back(layer.ReadFields());
       layer.RefuseOtherKeys();
     }
     return mix;
   }
 
-  Mix ReadUse(const YAML::Node& node) {
-    used_ = find_(node.Scalar());
-    if (!used_) Fail(node, fmt::format("no effect is called \"{}\"", node.Scalar()));
+  Mix ReadUse(const Data& data) {
+    used_ = find_(data.Text());
+    if (!used_) data.Fail("no effect is called '{}'", data.Text());
     Recipe layer = *used_;
     layer.at = 0;
     return {layer};
@@ -188,10 +180,10 @@ class LayerReader {
 
   // The first key says where the sound comes from.
   decltype(Recipe::source) ReadSource() {
-    if (node_.IsSequence()) return ReadMix(node_);
-    if (!node_.IsMap() || node_.size() == 0) Fail(node_, "a sound is a map, or a list of them");
-    const std::string kind = node_.begin()->first.Scalar();
-    const YAML::Node value = Take(kind);
+    if (layer_.IsList()) return ReadMix(layer_);
+    if (!layer_.IsMap() || layer_.Entries().empty()) layer_.Fail("a sound is a map, or a list of them");
+    const auto& [kind, value] = layer_.Entries().front();
+    known_.insert(kind);
     if (kind == "mix") return ReadMix(value);
     if (kind == "use") return ReadUse(value);
     if (kind == "tone") return ReadTone(value);
@@ -199,21 +191,18 @@ class LayerReader {
     if (kind == "say") return ReadSpeech(value);
     if (kind == "drums") return ReadNotes(value, Notes::kDrums);
     if (const std::optional<int> program = InstrumentProgram(kind)) return ReadNotes(value, *program);
-    Fail(node_,
-         fmt::format("a layer begins with mix, use, tone, noise, say, drums or an instrument, not \"{}\"",
-                     kind));
+    layer_.Fail("a layer begins with mix, use, tone, noise, say, drums or an instrument, not '{}'", kind);
   }
 
   Recipe ReadFields() {
     Recipe recipe;
     recipe.source = ReadSource();
-    if (const YAML::Node vowels = Take("vowels")) {
-      recipe.vowels = vowels.Scalar();
-      if (recipe.vowels.find_first_not_of(kVowels) != std::string::npos) {
-        Fail(vowels, fmt::format("the vowels are \"{}\"", kVowels));
-      }
+    if (const Data* vowels = Take("vowels")) {
+      recipe.vowels = vowels->Text();
+      if (recipe.vowels.find_first_not_of(kVowels) != std::string::npos)
+        vowels->Fail("the vowels are {}", kVowels);
     }
-    if (const YAML::Node lowpass = Take("lowpass")) recipe.lowpass = Frequencies(lowpass);
+    if (const Data* lowpass = Take("lowpass")) recipe.lowpass = Frequencies(*lowpass);
     ReadPair("tremolo", recipe.tremolo.rate, kWaverRate, recipe.tremolo.depth, kFraction);
     Read("pitch", recipe.pitch, kSemitones);
     Read("repeat", recipe.repeat, {1, 200});
@@ -221,7 +210,7 @@ class LayerReader {
     Read("rise", recipe.rise, kSemitones);
     Read("fade", recipe.fade, kDecibels);
     if (std::abs(recipe.rise * static_cast<float>(recipe.repeat - 1)) > kSemitones.most) {
-      Fail(node_, "the repeats rise or fall by more than three octaves");
+      layer_.Fail("the repeats rise or fall by more than three octaves");
     }
     ReadPair("scatter", recipe.scatterSeconds, kDelay, recipe.scatterSemitones, kSpread);
     Read("room", recipe.room, kFraction);
@@ -230,8 +219,7 @@ class LayerReader {
     return recipe;
   }
 
-  const YAML::Node node_;
-  const std::string& file_;
+  const Data& layer_;
   const RecipeFinder& find_;
   std::set<std::string> known_;
   std::optional<Recipe> used_;
@@ -239,8 +227,8 @@ class LayerReader {
 
 }  // namespace
 
-Recipe ReadRecipe(const YAML::Node& node, const std::string& file, const RecipeFinder& find) {
-  return LayerReader(node, file, find).ReadSound();
+Recipe ReadRecipe(const Data& sound, const RecipeFinder& find) {
+  return LayerReader(sound, find).ReadSound();
 }
 
 }  // namespace kiru::bake

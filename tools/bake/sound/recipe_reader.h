@@ -1,19 +1,18 @@
 #pragma once
 
-#include <yaml-cpp/yaml.h>
-
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "bake/sound/recipe.h"
+#include "engine/core/data.h"
 
 namespace kiru::bake {
 
 // Gives the recipe that `use:` names, if there is one.
 using RecipeFinder = std::function<std::optional<Recipe>(const std::string& name)>;
 
-// Reads one entry of `sounds:`. `file` only names it in a BakeError.
-Recipe ReadRecipe(const YAML::Node& node, const std::string& file, const RecipeFinder& find);
+// Reads one entry of `sounds:`.
+Recipe ReadRecipe(const Data& sound, const RecipeFinder& find);
 
 }  // namespace kiru::bake

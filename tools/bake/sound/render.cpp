@@ -18,6 +18,10 @@ constexpr float kMusicLevel = -18;
 // Leaves room for the encoder's overshoot and for several sounds at once.
 constexpr float kPeakCeiling = -4;
 constexpr float kSilence = 1e-5f;
+// The encoder smears a sharp attack backwards; with no room for that, the clip would begin on a step.
+constexpr double kLeadInSeconds = 0.006;
+// Bells of the sound font are shrill at the top of their range.
+constexpr float kInstrumentTrebleHertz = 4500;
 
 float LoudnessOrThrow(const Samples& samples) {
   const float loudness = Loudness(samples);
@@ -73,6 +77,7 @@ class Renderer {
   Samples Play(const Notes& notes) {
     auto [samples, right] = PlayMidi(WriteMidi(notes), Reverb::Off);
     MixInto(samples, right);
+    if (notes.program != Notes::kDrums) ApplyLowpass(samples, {kInstrumentTrebleHertz});
     Trim(samples);
     FadeEnds(samples);
     return samples;
@@ -112,8 +117,8 @@ std::vector<Samples> RenderEffect(const Recipe& recipe) {
     FoldIntoLoop(samples, SampleCount(recipe.loopSeconds));
   } else {
     Trim(samples);
-    samples.insert(samples.begin(), SampleCount(recipe.at), 0.0f);
     FadeEnds(samples);
+    samples.insert(samples.begin(), SampleCount(kLeadInSeconds + recipe.at), 0.0f);
   }
   Level(channels, Speaks(recipe) ? kSpeechLevel : kEffectLevel, recipe.gain);
   return channels;

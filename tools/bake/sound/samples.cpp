@@ -9,7 +9,6 @@ namespace {
 
 constexpr double kLoudnessWindowSeconds = 0.15;
 constexpr float kLoudnessBassHertz = 150;
-constexpr float kSilenceBelowPeak = 0.003f;
 constexpr double kFadeInSeconds = 0.001;
 constexpr double kFadeOutSeconds = 0.015;
 constexpr double kRoomSeconds = 0.9;
@@ -99,8 +98,8 @@ Samples Transpose(const Samples& samples, float semitones) {
   return result;
 }
 
-void Trim(Samples& samples) {
-  const float silence = Peak(samples) * kSilenceBelowPeak;
+void Trim(Samples& samples, float decibels) {
+  const float silence = Peak(samples) * FromDecibels(-decibels);
   const auto audible = [silence](float sample) { return std::abs(sample) > silence; };
   samples.erase(std::find_if(samples.rbegin(), samples.rend(), audible).base(), samples.end());
   samples.erase(samples.begin(), std::ranges::find_if(samples, audible));

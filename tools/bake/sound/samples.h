@@ -27,8 +27,8 @@ void MixInto(Samples& mix, const Samples& part, std::size_t offset = 0, float fa
 // Plays the sound faster or slower, like a tape: pitch and length change together.
 Samples Transpose(const Samples& samples, float semitones);
 
-// Cuts the silence off both ends.
-void Trim(Samples& samples);
+// Cuts off both ends whatever lies that far below the peak.
+void Trim(Samples& samples, float decibels = 48);
 
 // Brings both ends to zero, so that starting and ending do not click.
 void FadeEnds(Samples& samples);

@@ -15,6 +15,7 @@ constexpr int kEnglishSpreadHertz = 32;
 constexpr float kEnglishStretch = 1.08f;
 constexpr float kChineseWordsAMinute = 150;
 constexpr const char* kChineseVoice = "cmn-latn-pinyin+f3";
+constexpr float kBreathDecibels = 38;  // Below the peak: the pauses round a line are not quite silent.
 
 void RecordEnglish(const std::string& textFile, float pace, const std::string& wavFile) {
   RunProgram({"flite", "-voice", "slt",                                               //
@@ -46,7 +47,7 @@ Samples Speak(const Speech& speech) {
               std::to_string(kSampleRate)});
 
   Samples samples = scratch.ReadSamples("line.raw");
-  Trim(samples);
+  Trim(samples, kBreathDecibels);
   FadeEnds(samples);
   return samples;
 }
