@@ -1,12 +1,19 @@
 #include "engine/builtin_components.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
-#include "engine/physics/physics.h"
 #include "engine/scene/component_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/row_layout.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 
 namespace kiru {
 
@@ -24,6 +31,18 @@ void RegisterBuiltinComponents(ComponentRegistry& registry) {
   RegisterPhysicsComponents(registry);
 
   // User interface
+  registry.Add<UiRect>("Rect");
+  registry.Add<Canvas>("Canvas");
+  registry.Add<CanvasScaler>("CanvasScaler");
+  registry.Add<CanvasGroup>("CanvasGroup");
+  registry.Add<ClipMask>("ClipMask");
+  registry.Add<Image>("Image");
+  registry.Add<RawImage>("RawImage");
+  registry.Add<Text>("Text");
+  registry.Add<Button>("Button");
+  registry.Add<Toggle>("Toggle");
+  registry.Add<RowLayout>("Row");
+  registry.Add<ScrollView>("ScrollView");
 
   // Sound
   registry.Add<AudioSource>("AudioSource");

@@ -13,6 +13,9 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/script.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/row_layout.h"
 
 namespace kiru {
 
@@ -37,7 +40,7 @@ void Engine::Step(const Action& draw) {
 
   Global<Input>().BeginFrame();
 
-  // Pointer events
+  Pointers().Update();
 
   Global<Gestures>().Update();
 
@@ -49,7 +52,8 @@ void Engine::Step(const Action& draw) {
   // Tweens, animators, armatures, particles
 
   Script::LateUpdateAll();
-  // Layout
+  Canvas::FitAll();
+  RowLayout::ArrangeAll();
 
   Global<AudioSystem>().Update();
 

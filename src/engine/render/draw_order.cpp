@@ -30,7 +30,9 @@ void DrawOrder::Update() {
     if (mask.GetSprite() && mask.GetSprite()->GetTexture())
       masks_.push_back({&mask, GroupAt(&mask.GetNode())});
   });
+  Global<ActiveList<Renderer>>().ForEach([](Renderer& renderer) { renderer.ClaimGuests(); });
   Global<ActiveList<Renderer>>().ForEach([this](Renderer& renderer) {
+    if (std::exchange(renderer.isGuest_, false)) return;
     items_.push_back({GroupAt(&renderer.GetNode()), renderer.GetSortKey(), &renderer, kNoGroup});
   });
 
@@ -66,7 +68,7 @@ void DrawOrder::Paint(const Camera& camera, DrawList& list) const {
   Painter painter(list, worldToView);
   for (const Item* item : backToFront_) {
     Renderer& renderer = *item->renderer;
-    if (!camera.Layers().Contains(renderer.GetNode().GetLayer())) continue;
+    if (!renderer.ShowsTo(camera)) continue;
 
     int maskSet = DrawState::kUnmasked;
     if (renderer.GetMaskInteraction() != MaskInteraction::None) {

@@ -21,10 +21,11 @@ bool Renderer::IsVisible() const {
   const Rect bounds = WorldBounds();
   if (!IsActiveAndEnabled() || bounds.IsEmpty()) return false;
   return std::ranges::any_of(Camera::All(), [&](const Ref<Camera>& camera) {
-    return camera && camera->IsActiveAndEnabled() && camera->Layers().Contains(GetNode().GetLayer()) &&
-           camera->WorldView().Overlaps(bounds);
+    return camera && camera->IsActiveAndEnabled() && ShowsTo(*camera) && camera->WorldView().Overlaps(bounds);
   });
 }
+
+bool Renderer::ShowsTo(const Camera& camera) const { return camera.Layers().Contains(GetNode().GetLayer()); }
 
 void Renderer::Describe(Fields& fields) {
   Sorted::Describe(fields);

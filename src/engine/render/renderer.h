@@ -6,6 +6,7 @@
 
 namespace kiru {
 
+class Camera;
 class Material;
 class Painter;
 
@@ -40,7 +41,14 @@ class Renderer : public Sorted {
   // Whether its bounds are in the view of some camera. Needs no drawing.
   bool IsVisible() const;
 
-  // Paints from back to front, once for each camera that shows the node's layer. Frames may pass without a
+  // By default, whether the camera shows the node's layer.
+  virtual bool ShowsTo(const Camera& camera) const;
+  // Before each drawing, a renderer that paints others in its own Draw marks them here as guests, which keeps
+  // them out of the drawing order for that once.
+  virtual void ClaimGuests() {}
+  void MarkAsGuest() { isGuest_ = true; }
+
+  // Paints from back to front, once for each camera that it shows to. Frames may pass without a
   // call, so it must change nothing that the game can see.
   virtual void Draw(Painter& painter) = 0;
 
@@ -52,11 +60,14 @@ class Renderer : public Sorted {
   void OnRemove() override;
 
  private:
+  friend class DrawOrder;
+
   ListSlot slot_;
   Ref<Material> material_;
   Ref<Material> ownMaterial_;
   Color tint_;
   MaskInteraction maskInteraction_ = MaskInteraction::None;
+  bool isGuest_ = false;
 };
 
 }  // namespace kiru
