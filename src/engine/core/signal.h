@@ -91,6 +91,12 @@ class ListenerList {
     if (found != listeners.rend()) listeners.erase(std::next(found).base());
   }
 
+  void RemoveEarliest(const Entry& listener) {
+    std::vector<Entry>& listeners = Edit();
+    const auto found = std::find(listeners.begin(), listeners.end(), listener);
+    if (found != listeners.end()) listeners.erase(found);
+  }
+
   void RemoveAll(const Object* owner) {
     std::erase_if(Edit(), [id = owner->Id()](const Entry& entry) { return entry.Owner() == id; });
   }
