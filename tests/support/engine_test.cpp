@@ -4,6 +4,8 @@
 #include <yaml-cpp/yaml.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -67,6 +69,14 @@ void EngineTest::AddSprite(const std::string& path, Vec2 size, Color color, Vec2
   AddToPack(PackKind::Texture, path, Texture::Encode(swatch));
   const SpriteShape shape{{{}, Vec2(kSwatchPixels)}, Rect::FromCenter({}, size), pivotInDrawing, {}};
   AddToPack(PackKind::Sprite, path, SpriteRecord{path, path.substr(0, path.rfind('/')), shape}.Encode());
+}
+
+void EngineTest::AddFonts() {
+  const auto read = [](const char* file) {
+    return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+  };
+  AddToPack(PackKind::Font, "fonts/latin", read(KIRU_LATIN_FONT));
+  AddToPack(PackKind::Font, "fonts/chinese", read(KIRU_CHINESE_FONT));
 }
 
 void EngineTest::AddToPack(PackKind kind, const std::string& path, std::string bytes) {

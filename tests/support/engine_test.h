@@ -31,6 +31,8 @@ class EngineTest : public testing::Test {
   void AddDocument(const std::string& path, const std::string& yaml);
   // A plain rectangle of one colour, `size` units large and centred on its pivot.
   void AddSprite(const std::string& path, Vec2 size = {1, 1}, Color color = {}, Vec2 pivotInDrawing = {});
+  // The game's own, for anything that shows text.
+  void AddFonts();
   void AddToPack(PackKind kind, const std::string& path, std::string bytes);
 
   std::optional<Engine> engine;

@@ -1,0 +1,116 @@
+#include "engine/render/material.h"
+#include "engine/render/painter.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+#include "picture_test.h"
+
+namespace kiru {
+namespace {
+
+using SpritePicture = PictureTest;
+
+TEST_F(SpritePicture, FollowsTransformFlipAndColour) {
+  AddFlag("flag");
+  AddSprite("white");
+  Build(R"(
+    /upright: {pos: [-6, 2], Sprite: flag}
+    /flipped: {pos: [-3, 2], Sprite: {sprite: flag, flipX: true}}
+    /turned: {pos: [0, 2], rot: 90, Sprite: flag}
+    /flat: {pos: [3, 2], scale: 0, Sprite: flag}
+    /hidden: {pos: [6, 2], Sprite: {sprite: flag, enabled: false}}
+    /faded: {pos: [0, -2], Sprite: {sprite: white, color: [1, 1, 0, 0.5], tint: [0, 1, 1, 1]}}
+  )");
+  ExpectPicture({{{-6, 2.5}, kRed}, {{-6.5, 1.5}, kGreen}, {{-5.5, 1.5}, kBlue}, {{-3.5, 1.5}, kBlue},
+                 {{-0.5, 2}, kRed}, {{0.5, 2.5}, kBlue}, {{3, 2}, kBlack}, {{6, 2}, kBlack},
+                 {{0, -2}, {0, 0.5, 0, 1}}});
+}
+
+TEST_F(SpritePicture, FillsARectangleTiledSlicedOrPlain) {
+  AddFlag("flag", /*slice=*/{1.2, 1.2, 0.4, 0.4});
+  Build(R"(
+    /tiled: {Sprite: {sprite: flag, mode: tiled, rect: [-1002, 0, -1.5, 3]}}
+    /sliced: {Sprite: {sprite: flag, mode: sliced, rect: [0, -4, 8, 4]}}
+    /plain: {Sprite: {mode: plain, rect: [-8, -4, -4, -2]}}
+  )");
+  ExpectPicture({{{-5.5, 0.5}, kGreen}, {{-4.5, 2.5}, kBlue}, {{-3, 1.5}, kRed}, {{-1.75, 0.5}, kGreen},
+                 {{-1.25, 0.5}, kBlack}, {{-5, 3.5}, kBlack}});
+  ExpectPicture({{{4, 3.2}, kRed}, {{4, 2.7}, kBlue}, {{0.8, 0}, kGreen}, {{1.3, 0}, kBlue}, {{-6, -3}, kWhite}});
+}
+
+TEST_F(SpritePicture, WaterTintsBelowItsLevelOnlyForThoseWhoShareIt) {
+  AddSprite("white", {2, 4});
+  AddDocument("water", "material: {waterColor: '#0000FF'}");
+  const Ref<Node> root = Build(R"(
+    /swimmer: {pos: [-4, 0], rot: 20, Sprite: white}
+    /other: {pos: [4, 0], Sprite: {sprite: white, material: water}}
+  )");
+  const Ref<Material> copy = Assets().Require<Material>("water")->Copy();
+  copy->SetFloat("_MaskThreshold", 0.5f);
+  const Ref<Renderer> swimmer = root->Require<Renderer>("swimmer");
+  swimmer->SetSharedMaterial(copy);
+  ExpectPicture({{{-4, 0.6}, kWhite}, {{-4, 0.4}, {0.3, 0.3, 1, 1}}, {{4, -1}, kWhite}});
+  EXPECT_EQ(Global<Graphics>().BuildFrame().DrawCallCount(), 1u);
+
+  copy->Destroy();
+  EXPECT_TRUE(swimmer->SharedMaterial() == Material::Default());
+  ExpectPicture({{{-4, 0.4}, kWhite}});
+}
+
+TEST_F(SpritePicture, TextureOffsetWrapsWithinTheSprite) {
+  AddFlag("flag");
+  Build("{pos: [4, 0], Sprite: flag}");
+  Build("Sprite: flag")->Get<Renderer>()->OwnMaterial()->SetTextureOffset({-0.75, 0});
+  ExpectPicture({{{-0.75, -0.5}, kGreen}, {{0, -0.5}, kBlue}, {{0.75, -0.5}, kGreen}, {{1.25, -0.5}, kBlack},
+                 {{4.75, -0.5}, kBlue}});
+}
+
+TEST_F(SpritePicture, MasksCutTheOrdersInTheirRange) {
+  AddSprite("hole", {2, 8});
+  AddSprite("bar", {16, 1});
+  const Ref<Node> root = Build(R"(
+    /left: {pos: [-4, 0], SpriteMask: {sprite: hole, back: 1, front: 3}}
+    /right: {pos: [4, 0], SpriteMask: {sprite: hole, back: 2, front: 3}}
+    /atBack: {pos: [0, 3], Sprite: {sprite: bar, mask: inside, order: 1}}
+    /inOne: {pos: [0, 1], Sprite: {sprite: bar, mask: inside, order: 2}}
+    /inBoth: {pos: [0, -1], Sprite: {sprite: bar, mask: inside, order: 3}}
+    /outside: {pos: [0, -3], Sprite: {sprite: bar, mask: outside, order: 2}}
+  )");
+  ExpectPicture({{{-4, 3}, kBlack}, {{-4, 1}, kWhite}, {{0, 1}, kBlack}, {{4, 1}, kBlack}, {{-4, -1}, kWhite},
+                 {{0, -1}, kBlack}, {{4, -1}, kWhite}, {{-4, -3}, kBlack}, {{4, -3}, kWhite}});
+
+  root->Require("left")->SetActive(false);
+  ExpectPicture({{{-4, 1}, kBlack}, {{-4, -3}, kWhite}});
+}
+
+TEST_F(SpritePicture, AMaskHasTheShapeOfItsInkAndStaysInItsGroup) {
+  AddSprite("sheet", {8, 8});
+  const Ref<Node> root = Build(R"(
+    /case: {SortingGroup: {}, SpriteMask: {}, scale: [100, 100], /held: {scale: 0.01, Sprite: {sprite: sheet, mask: inside}}}
+    /stranger: {Sprite: {sprite: sheet, mask: inside, color: '#FF0000', order: 1}}
+  )");
+  Bitmap topLeft = TransparentBitmap(4, 4);
+  for (const int row : {0, 1}) std::fill_n(&topLeft.rgba[PixelOffset(topLeft, 0, row)], 2 * kBytesPerPixel, 255);
+  root->Require<SpriteMask>("case")->SetSprite(Sprite::FromBitmap(topLeft));
+  ExpectPicture({{{-1, 1}, kWhite}, {{1, 1}, kBlack}, {{-1, -1}, kBlack}, {{-3, 1}, kBlack}});
+}
+
+class ClippedFlag : public Renderer {
+  void Draw(Painter& painter) override {
+    {
+      const Painter::ClipScope outer(painter, {{-2, -2}, {8, 1}});
+      const Painter::ClipScope inner(painter, {{-8, -8}, {1, 8}});
+      painter.DrawSprite(*Assets().Require<Sprite>("flag"), Affine::From({0, 0}, 0, {4, 4}));
+    }
+    painter.DrawRect({{5, 2}, {6, 3}}, {}, kWhite);
+  }
+};
+
+TEST_F(SpritePicture, ClipScopesNestAndKeepThePictureInPlace) {
+  AddFlag("flag");
+  Node::Make("clipped")->Add<ClippedFlag>();
+  ExpectPicture({{{-1, 0.3}, kRed}, {{-0.3, -1}, kGreen}, {{0.3, -1}, kBlue}, {{1.2, 0}, kBlack},
+                 {{-2.2, 0}, kBlack}, {{0, 1.2}, kBlack}, {{5.5, 2.5}, kWhite}});
+}
+
+}  // namespace
+}  // namespace kiru
