@@ -14,7 +14,7 @@ namespace {
 // The loudest moment of each sort of sound, in decibels below full scale. Words must carry over the music.
 constexpr float kEffectLevel = -19;
 constexpr float kSpeechLevel = -15;
-constexpr float kMusicLevel = -18;
+constexpr float kMusicLevel = -23;  // In each of two channels.
 // Leaves room for the encoder's overshoot and for several sounds at once.
 constexpr float kPeakCeiling = -4;
 constexpr float kSilence = 1e-5f;

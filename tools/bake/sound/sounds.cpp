@@ -18,7 +18,7 @@
 namespace kiru::bake {
 namespace {
 
-constexpr std::string_view kVersion = "sound 2\n";  // Raise it when the same sources would sound different.
+constexpr std::string_view kVersion = "sound 3\n";  // Raise it when the same sources would sound different.
 constexpr int kFirstGeneratedId = 1'000'000;        // Written ids have six digits at most.
 
 const std::regex kWrittenId("[1-9][0-9]{0,5}");

@@ -11,6 +11,8 @@ namespace kiru {
 namespace {
 
 constexpr float kStreamedAboveSeconds = 6;
+// OpenAL spreads a mono clip over two speakers at 0.6 each; this gives it back the level it was baked at.
+constexpr float kMasterGain = 1.65f;
 
 class OpenAlDevice final : public AudioDevice {
  public:
@@ -26,6 +28,7 @@ class OpenAlDevice final : public AudioDevice {
 
   OpenAlDevice(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
     alcMakeContextCurrent(context_);
+    alListenerf(AL_GAIN, kMasterGain);
   }
 
   ~OpenAlDevice() override {
