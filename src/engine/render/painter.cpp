@@ -9,7 +9,7 @@ namespace kiru {
 namespace {
 
 // At full strength the water would swallow the colours of what is in it.
-constexpr float kWaterStrength = 0.7f;
+constexpr float kWaterStrength = 0.6f;
 constexpr uint32_t kFullAlpha = 0xFF000000;
 // More tiles than this in view can only be a mistake, and would stall the frame.
 constexpr float kMostTiles = 20000;

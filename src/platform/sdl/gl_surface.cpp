@@ -17,6 +17,11 @@ bool FellBackOnBlindDriver() {
 }  // namespace
 
 GlSurface::Video::Video() {
+#ifdef __LINUX__
+  // Wayland cannot work without this folder, and merely trying it prints a complaint of its own.
+  if (!SDL_getenv("XDG_RUNTIME_DIR"))
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     Fail("there is no display to open a window on ({})", SDL_GetError());
 }

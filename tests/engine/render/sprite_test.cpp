@@ -20,8 +20,14 @@ TEST_F(SpritePicture, FollowsTransformFlipAndColour) {
     /hidden: {pos: [6, 2], Sprite: {sprite: flag, enabled: false}}
     /faded: {pos: [0, -2], Sprite: {sprite: white, color: [1, 1, 0, 0.5], tint: [0, 1, 1, 1]}}
   )");
-  ExpectPicture({{{-6, 2.5}, kRed}, {{-6.5, 1.5}, kGreen}, {{-5.5, 1.5}, kBlue}, {{-3.5, 1.5}, kBlue},
-                 {{-0.5, 2}, kRed}, {{0.5, 2.5}, kBlue}, {{3, 2}, kBlack}, {{6, 2}, kBlack},
+  ExpectPicture({{{-6, 2.5}, kRed},
+                 {{-6.5, 1.5}, kGreen},
+                 {{-5.5, 1.5}, kBlue},
+                 {{-3.5, 1.5}, kBlue},
+                 {{-0.5, 2}, kRed},
+                 {{0.5, 2.5}, kBlue},
+                 {{3, 2}, kBlack},
+                 {{6, 2}, kBlack},
                  {{0, -2}, {0, 0.5, 0, 1}}});
 }
 
@@ -32,9 +38,14 @@ TEST_F(SpritePicture, FillsARectangleTiledSlicedOrPlain) {
     /sliced: {Sprite: {sprite: flag, mode: sliced, rect: [0, -4, 8, 4]}}
     /plain: {Sprite: {mode: plain, rect: [-8, -4, -4, -2]}}
   )");
-  ExpectPicture({{{-5.5, 0.5}, kGreen}, {{-4.5, 2.5}, kBlue}, {{-3, 1.5}, kRed}, {{-1.75, 0.5}, kGreen},
-                 {{-1.25, 0.5}, kBlack}, {{-5, 3.5}, kBlack}});
-  ExpectPicture({{{4, 3.2}, kRed}, {{4, 2.7}, kBlue}, {{0.8, 0}, kGreen}, {{1.3, 0}, kBlue}, {{-6, -3}, kWhite}});
+  ExpectPicture({{{-5.5, 0.5}, kGreen},
+                 {{-4.5, 2.5}, kBlue},
+                 {{-3, 1.5}, kRed},
+                 {{-1.75, 0.5}, kGreen},
+                 {{-1.25, 0.5}, kBlack},
+                 {{-5, 3.5}, kBlack}});
+  ExpectPicture(
+      {{{4, 3.2}, kRed}, {{4, 2.7}, kBlue}, {{0.8, 0}, kGreen}, {{1.3, 0}, kBlue}, {{-6, -3}, kWhite}});
 }
 
 TEST_F(SpritePicture, WaterTintsBelowItsLevelOnlyForThoseWhoShareIt) {
@@ -48,7 +59,7 @@ TEST_F(SpritePicture, WaterTintsBelowItsLevelOnlyForThoseWhoShareIt) {
   copy->SetFloat("_MaskThreshold", 0.5f);
   const Ref<Renderer> swimmer = root->Require<Renderer>("swimmer");
   swimmer->SetSharedMaterial(copy);
-  ExpectPicture({{{-4, 0.6}, kWhite}, {{-4, 0.4}, {0.3, 0.3, 1, 1}}, {{4, -1}, kWhite}});
+  ExpectPicture({{{-4, 0.6}, kWhite}, {{-4, 0.4}, {0.4, 0.4, 1, 1}}, {{4, -1}, kWhite}});
   EXPECT_EQ(Global<Graphics>().BuildFrame().DrawCallCount(), 1u);
 
   copy->Destroy();
@@ -60,7 +71,10 @@ TEST_F(SpritePicture, TextureOffsetWrapsWithinTheSprite) {
   AddFlag("flag");
   Build("{pos: [4, 0], Sprite: flag}");
   Build("Sprite: flag")->Get<Renderer>()->OwnMaterial()->SetTextureOffset({-0.75, 0});
-  ExpectPicture({{{-0.75, -0.5}, kGreen}, {{0, -0.5}, kBlue}, {{0.75, -0.5}, kGreen}, {{1.25, -0.5}, kBlack},
+  ExpectPicture({{{-0.75, -0.5}, kGreen},
+                 {{0, -0.5}, kBlue},
+                 {{0.75, -0.5}, kGreen},
+                 {{1.25, -0.5}, kBlack},
                  {{4.75, -0.5}, kBlue}});
 }
 
@@ -75,8 +89,15 @@ TEST_F(SpritePicture, MasksCutTheOrdersInTheirRange) {
     /inBoth: {pos: [0, -1], Sprite: {sprite: bar, mask: inside, order: 3}}
     /outside: {pos: [0, -3], Sprite: {sprite: bar, mask: outside, order: 2}}
   )");
-  ExpectPicture({{{-4, 3}, kBlack}, {{-4, 1}, kWhite}, {{0, 1}, kBlack}, {{4, 1}, kBlack}, {{-4, -1}, kWhite},
-                 {{0, -1}, kBlack}, {{4, -1}, kWhite}, {{-4, -3}, kBlack}, {{4, -3}, kWhite}});
+  ExpectPicture({{{-4, 3}, kBlack},
+                 {{-4, 1}, kWhite},
+                 {{0, 1}, kBlack},
+                 {{4, 1}, kBlack},
+                 {{-4, -1}, kWhite},
+                 {{0, -1}, kBlack},
+                 {{4, -1}, kWhite},
+                 {{-4, -3}, kBlack},
+                 {{4, -3}, kWhite}});
 
   root->Require("left")->SetActive(false);
   ExpectPicture({{{-4, 1}, kBlack}, {{-4, -3}, kWhite}});
@@ -89,7 +110,8 @@ TEST_F(SpritePicture, AMaskHasTheShapeOfItsInkAndStaysInItsGroup) {
     /stranger: {Sprite: {sprite: sheet, mask: inside, color: '#FF0000', order: 1}}
   )");
   Bitmap topLeft = TransparentBitmap(4, 4);
-  for (const int row : {0, 1}) std::fill_n(&topLeft.rgba[PixelOffset(topLeft, 0, row)], 2 * kBytesPerPixel, 255);
+  for (const int row : {0, 1})
+    std::fill_n(&topLeft.rgba[PixelOffset(topLeft, 0, row)], 2 * kBytesPerPixel, 255);
   root->Require<SpriteMask>("case")->SetSprite(Sprite::FromBitmap(topLeft));
   ExpectPicture({{{-1, 1}, kWhite}, {{1, 1}, kBlack}, {{-1, -1}, kBlack}, {{-3, 1}, kBlack}});
 }
@@ -108,8 +130,13 @@ class ClippedFlag : public Renderer {
 TEST_F(SpritePicture, ClipScopesNestAndKeepThePictureInPlace) {
   AddFlag("flag");
   Node::Make("clipped")->Add<ClippedFlag>();
-  ExpectPicture({{{-1, 0.3}, kRed}, {{-0.3, -1}, kGreen}, {{0.3, -1}, kBlue}, {{1.2, 0}, kBlack},
-                 {{-2.2, 0}, kBlack}, {{0, 1.2}, kBlack}, {{5.5, 2.5}, kWhite}});
+  ExpectPicture({{{-1, 0.3}, kRed},
+                 {{-0.3, -1}, kGreen},
+                 {{0.3, -1}, kBlue},
+                 {{1.2, 0}, kBlack},
+                 {{-2.2, 0}, kBlack},
+                 {{0, 1.2}, kBlack},
+                 {{5.5, 2.5}, kWhite}});
 }
 
 }  // namespace

@@ -1,10 +1,5 @@
 #include "engine/render/gl/gl_textures.h"
 
-#include <GLES2/gl2ext.h>
-
-#include <cstring>
-#include <string_view>
-
 #include "engine/assets/texture.h"
 #include "engine/core/clock.h"
 
@@ -16,25 +11,7 @@ constexpr size_t kBudgetBytes = size_t{64} << 20;
 constexpr int kLongIdleFrames = 60 * Clock::kFramesPerSecond;
 constexpr int kShortIdleFrames = 2 * Clock::kFramesPerSecond;
 
-bool HasExtension(std::string_view name) {
-  const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-  return all && std::string_view(all).find(name) != std::string_view::npos;
-}
-
-void SwapRedAndBlue(Bitmap& bitmap) {
-  uint8_t* const end = bitmap.rgba.data() + bitmap.rgba.size();
-  for (uint8_t* pixel = bitmap.rgba.data(); pixel != end; pixel += sizeof(uint32_t)) {
-    uint32_t bits;
-    std::memcpy(&bits, pixel, sizeof bits);
-    bits = (bits & 0xFF00FF00) | (bits >> 16 & 0xFF) | (bits & 0xFF) << 16;
-    std::memcpy(pixel, &bits, sizeof bits);
-  }
-}
-
 }  // namespace
-
-// Mesa's software renderer draws a third faster from textures whose bytes lie in the window's own order.
-GlTextures::GlTextures() : storeAsBgra_(HasExtension("GL_EXT_texture_format_BGRA8888")) {}
 
 GlTextures::~GlTextures() {
   for (const auto& [id, copy] : copies_) glDeleteTextures(1, &copy.name);
@@ -49,12 +26,12 @@ void GlTextures::Bind(int unit, const Texture& texture) {
   if (copy.revision != texture.Revision()) Upload(texture, copy);
 }
 
-void GlTextures::Upload(const Texture& texture, Copy& copy) const {
-  Bitmap bitmap = texture.Pixels();
-  if (storeAsBgra_) SwapRedAndBlue(bitmap);
-  const GLenum format = storeAsBgra_ ? GL_BGRA_EXT : GL_RGBA;
-  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), bitmap.width, bitmap.height, 0, format,
-               GL_UNSIGNED_BYTE, bitmap.rgba.data());
+void GlTextures::Upload(const Texture& texture, Copy& copy) {
+  const Bitmap bitmap = texture.Pixels();
+  // BGRA textures would be faster on Mesa 22's software renderer, but its fast path blends them wrongly in a
+  // window.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap.rgba.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

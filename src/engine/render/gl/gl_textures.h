@@ -14,7 +14,7 @@ class Texture;
 // texture has gone or has long been out of use.
 class GlTextures {
  public:
-  GlTextures();
+  GlTextures() = default;
   GlTextures(const GlTextures&) = delete;
   GlTextures& operator=(const GlTextures&) = delete;
   ~GlTextures();
@@ -31,9 +31,8 @@ class GlTextures {
     size_t bytes = 0;
   };
 
-  void Upload(const Texture& texture, Copy& copy) const;
+  static void Upload(const Texture& texture, Copy& copy);
 
-  bool storeAsBgra_;
   std::unordered_map<ObjectId, Copy> copies_;
 };
 
