@@ -1,5 +1,6 @@
 #include "engine/builtin_components.h"
 
+#include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -26,6 +27,7 @@ void RegisterBuiltinComponents(ComponentRegistry& registry) {
   registry.Add<TextMesh>("TextMesh");
 
   // Animation
+  RegisterAnimationComponents(registry);
 
   // Physics and input
   RegisterPhysicsComponents(registry);

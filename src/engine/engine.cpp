@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/anim/animation.h"
 #include "engine/assets/asset_library.h"
 #include "engine/audio/audio_system.h"
 #include "engine/builtin_components.h"
@@ -49,7 +50,7 @@ void Engine::Step(const Action& draw) {
 
   Script::UpdateAll();
   StepRoutines();
-  // Tweens, animators, armatures, particles
+  StepAnimation();
 
   Script::LateUpdateAll();
   Canvas::FitAll();

@@ -5,7 +5,7 @@
 #include "engine/assets/fields.h"
 #include "engine/physics/in_play.h"
 #include "engine/physics/outline.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 
 namespace kiru {
@@ -17,13 +17,13 @@ constexpr float kAutoSmallestSide = 1;
 
 constexpr float kSmallestDeterminant = 1e-10f;
 
-// The box, in the units of `space`, round the sprites that `root` and its active descendants show.
+// The box, in the units of `space`, round the sprites and figures that `root` and its active descendants show.
 Rect PictureBounds(Node& root, const Node& space) {
   const Mat4 worldToSpace = glm::inverse(space.WorldMatrix());
   Rect bounds;
   root.ForEachInSubtree(Include::Active, [&](Node& node) {
-    for (const Ref<SpriteRenderer>& sprite : node.GetAll<SpriteRenderer>()) {
-      bounds = bounds.Union(sprite->LocalBounds().Transformed(worldToSpace * node.WorldMatrix()));
+    for (const Ref<Renderer>& picture : node.GetAll<Renderer>()) {
+      bounds = bounds.Union(picture->LocalBounds().Transformed(worldToSpace * node.WorldMatrix()));
     }
   });
   return bounds;

@@ -36,6 +36,8 @@ class Renderer : public Sorted {
   MaskInteraction GetMaskInteraction() const { return maskInteraction_; }
   void SetMaskInteraction(MaskInteraction interaction) { maskInteraction_ = interaction; }
 
+  // The box round a sprite or a figure, in the node's own space; empty for other renderers.
+  virtual Rect LocalBounds() const { return {}; }
   // An upright box round what it paints; empty when it paints nothing, or does not keep count.
   virtual Rect WorldBounds() const { return {}; }
   // Whether its bounds are in the view of some camera. Needs no drawing.

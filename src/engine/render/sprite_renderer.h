@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/assets/sprite_holder.h"
 #include "engine/core/tintable.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/template.h"
@@ -21,10 +22,10 @@ constexpr auto EnumNames(SpriteMode) {
 }
 
 // Shows a sprite with its pivot on the node. Content calls it `Sprite`.
-class SpriteRenderer final : public Renderer, public Tintable, public DrawingPart {
+class SpriteRenderer final : public Renderer, public Tintable, public DrawingPart, public SpriteHolder {
  public:
   Ref<Sprite> GetSprite() const override { return sprite_; }
-  void SetSprite(Ref<Sprite> sprite) { sprite_ = sprite; }
+  void SetSprite(Ref<Sprite> sprite) override { sprite_ = sprite; }
 
   Color GetColor() const override { return color_; }
   void SetColor(Color color) override { color_ = color; }
@@ -38,8 +39,7 @@ class SpriteRenderer final : public Renderer, public Tintable, public DrawingPar
   // Fills `rect`, in the node's own space, instead of the sprite's bounds.
   void Fill(const Rect& rect, SpriteMode mode);
 
-  // In the node's own space.
-  Rect LocalBounds() const;
+  Rect LocalBounds() const override;
   Rect WorldBounds() const override;
 
   void Draw(Painter& painter) override;
