@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "drive/target.h"
+#include "drive/temp_folder.h"
+#include "engine/assets/texture.h"
+
+namespace kiru {
+
+// Plays the app with no window, on the frame clock and through the real input path. It is behind both
+// kiru-drive and PlayTest. A step that cannot be done throws. The first step launches the app.
+class Driver {
+ public:
+  static constexpr float kDefaultTimeout = 20;
+  static constexpr float kDefaultDragSeconds = 0.5f;
+
+  // Both apply from the next launch. Unless the options say otherwise the language is English, and saves go
+  // to a fresh folder that lasts as long as the driver.
+  Options options;
+  std::string packName = "kiru.pack";
+
+  // Quits, if need be, and boots afresh. Saves are kept, so a second call is the child coming back another
+  // day.
+  void Launch();
+  // The same with no scene loaded, for a test that builds its own.
+  void LaunchEmpty();
+  void Quit() { app_.reset(); }
+  std::filesystem::path DataFolder() const;
+
+  void Step(int frames = 1);
+  void Wait(float seconds);
+  // Steps until a node with this path is active, and gives it.
+  Ref<Node> Until(const std::string& pathEnd, float seconds = kDefaultTimeout);
+  // `what` completes "gave up waiting for".
+  void Until(std::string_view what, const std::function<bool()>& condition, float seconds = kDefaultTimeout);
+
+  // Each of these three takes one frame. Fingers are any numbers that tell them apart.
+  void Down(int finger, const Target& target);
+  void Move(int finger, const Target& target);
+  void Up(int finger);
+  // Moves a finger that is down, a little each frame.
+  void Glide(int finger, const Target& to, float seconds = kDefaultDragSeconds);
+  void Tap(const Target& target);
+  // Both ends are aimed at before the finger comes down.
+  void Drag(const Target& from, const Target& to, float seconds = kDefaultDragSeconds);
+  void Focus(bool focused);
+
+  // Quits the game and stands one template on a plain ground, without its scripts. Launch goes back to the
+  // game.
+  Ref<Node> Show(const std::string& templatePath, const std::string& animation = "");
+  // Seeded random play with up to five fingers. It leaves no finger down.
+  void Monkey(int frames);
+
+  Bitmap Screenshot();
+  void Shot(const std::filesystem::path& png);
+  // The state, as JSON.
+  std::string Dump();
+  // The paths of the clips started since the launch, oldest first.
+  std::vector<std::string> Sounds();
+
+ private:
+  App& Running();
+  Pixel& HeldFinger(int finger);
+
+  TempFolder scratch_;
+  std::optional<App> app_;
+  std::map<int, Pixel> fingers_;
+};
+
+}  // namespace kiru

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+namespace kiru {
+
+class App;
+
+// Taps, holds, drags and flicks with up to five fingers, mostly on things that can be touched, and now and
+// then sends the app to the background and back. It ends with every finger lifted.
+void PlayLikeAMonkey(App& app, int frames, std::uint64_t seed);
+
+}  // namespace kiru

@@ -1,0 +1,7 @@
+#include "drive/places.h"
+
+namespace kiru {
+
+Whereabouts CurrentWhereabouts() { return {}; }
+
+}  // namespace kiru
