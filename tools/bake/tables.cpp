@@ -7,28 +7,7 @@
 namespace kiru::bake {
 namespace {
 
-constexpr std::string_view kTablesWithIdColumn[] = {
-    "localization",        "miniGame", "kiruAsset", "kiruDraggerBehaviour", "kiruHolderBehaviour",
-    "kiruPlacerBehaviour", "kiruRole", "kiruScene", "kiruTriggerArea",      "kiruUnit"};
-constexpr std::string_view kOtherTables[] = {"constant",
-                                             "localizationAudio",
-                                             "localizationText",
-                                             "npc",
-                                             "kiruAudio",
-                                             "kiruBehaviour",
-                                             "kiruClickableBehaviour",
-                                             "kiruClothes",
-                                             "kiruCreateBResult",
-                                             "kiruCustomBehaviour",
-                                             "kiruDefaultBResult",
-                                             "kiruDisposeBResult",
-                                             "kiruDropperBehaviour",
-                                             "kiruDropperCatcherBehaviour",
-                                             "kiruEatableBehaviour",
-                                             "kiruGenerateBehaviour",
-                                             "kiruHeadwearOffset",
-                                             "kiruRollbackBehaviour",
-                                             "puzzleProp"};
+constexpr std::string_view kTableNames[] = {"constant", "kiruAsset", "kiruAudio", "kiruBehaviour", "kiruClickableBehaviour", "kiruClothes", "kiruCreateBResult", "kiruCustomBehaviour", "kiruDefaultBResult", "kiruDisposeBResult", "kiruDraggerBehaviour", "kiruDropperBehaviour", "kiruDropperCatcherBehaviour", "kiruEatableBehaviour", "kiruGenerateBehaviour", "kiruHeadwearOffset", "kiruHolderBehaviour", "kiruPlacerBehaviour", "kiruRole", "kiruRollbackBehaviour", "kiruScene", "kiruTriggerArea", "kiruUnit", "localization", "localizationAudio", "localizationText", "miniGame", "npc", "puzzleProp"};
 
 constexpr std::string_view kVectorColumns[] = {"allgameDBPos",
                                                "assetSize",
@@ -78,8 +57,7 @@ std::string Signature(const Data& data) {
 }  // namespace
 
 Tables::Tables() {
-  for (const std::string_view name : kTablesWithIdColumn) tables_[std::string(name)].hasIdColumn = true;
-  for (const std::string_view name : kOtherTables) tables_[std::string(name)].hasIdColumn = false;
+  for (const std::string_view name : kTableNames) tables_.try_emplace(std::string(name));
 }
 
 Tables::Table& Tables::TableNamed(std::string_view name, const Data& at) {
@@ -91,11 +69,9 @@ Tables::Table& Tables::TableNamed(std::string_view name, const Data& at) {
 void Tables::Add(std::string_view name, int id, Data row) {
   Table& table = TableNamed(name, row);
   row = WithVectorsAsText(row);
-  if (table.hasIdColumn) {
     const Data* written = row.Find("id");
     if (written && written->Int() != id) written->Fail("this is row {}", id);
     row.Set("id", IntAt(id, row));
-  }
   const auto [entry, added] = table.rows.try_emplace(id, row);
   if (!added) row.Fail("{} {} is already defined at {}", name, id, Where(entry->second));
 }
