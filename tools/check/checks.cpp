@@ -1,5 +1,7 @@
 #include "check/checks.h"
 
+#include "app/components.h"
+#include "engine/scene/component_registry.h"
 #include "framework/data/data_manager.h"
 
 namespace kiru::check {
@@ -8,6 +10,7 @@ constexpr void (*kRowChecks[])(Findings&) = {CheckSounds, CheckUnits, CheckBehav
 }  // namespace
 
 Findings CheckContent(const std::filesystem::path& code) {
+  RegisterGameComponents(Global<ComponentRegistry>());
   Findings findings;
   CheckDocuments(findings);
   if (!findings.Try([] { Tables().LoadAll(); })) return findings;

@@ -21,6 +21,9 @@ struct DocumentKey {
 constexpr DocumentKey kKeys[] = {
     {"node", LoadAs<Template>},
     {"material", LoadAs<Material>},
+    // Read through the templates that draw on them.
+    {"sortingLayers", LoadAs<Document>},
+    {"motions", LoadAs<Document>},
 };
 
 void CheckDocument(const std::string& path) {
