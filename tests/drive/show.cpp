@@ -1,6 +1,8 @@
 #include "drive/show.h"
 
 #include "drive/target.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/armature.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/script.h"
@@ -53,7 +55,16 @@ void Frame(const Rect& bounds, float margin) {
 }
 
 void Animate(Node& root, const std::string& animation) {
-  Fail("nothing in '{}' has the animation '{}'", root.Name(), animation);
+  bool found = false;
+  for (const Ref<Armature>& armature : root.GetAllInChildren<Armature>()) {
+    armature->Play(animation, Armature::kEndless);
+    found |= armature->HasAnimation(animation);
+  }
+  for (const Ref<Animator>& animator : root.GetAllInChildren<Animator>()) {
+    animator->Play(animation);
+    found |= animator->StateName() == animation;
+  }
+  if (!found) Fail("nothing in '{}' has the animation '{}'", root.Name(), animation);
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The built programs as their users meet them: installed, with a damaged pack, with no display, with a bad script.
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cd /
+
+# refuses PATTERN COMMAND...: the command exits with an error, not a crash, and its one line matches the pattern.
+refuses() {
+  local pattern=$1 said status=0
+  shift
+  said=$("$@" 2>&1) || status=$?
+  if ((status == 0 || status > 125)) || [[ $said == *$'\n'* || ! $said =~ $pattern ]]; then
+    printf '%s\nexited with %s, and instead of one line about "%s" said:\n%s\n' "$*" "$status" "$pattern" "$said"
+    exit 1
+  fi
+}
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+kiru=(env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$prefix" SDL_VIDEODRIVER=x11
+  "$prefix/bin/kiru" --data-dir "$prefix/data")
+pack=$prefix/share/kiru/kiru.pack
+
+# The pack is opened first, so getting as far as the display means that it was found.
+refuses display "${kiru[@]}"
+truncate --size=-1000 "$pack"
+refuses kiru.pack "${kiru[@]}"
+rm "$pack"
+refuses "cannot find kiru.pack" "${kiru[@]}"
+
+"$build/kiru-drive" --pack kiru-test.pack <<<"show driver/yard"
+refuses "line 2" "$build/kiru-drive" --pack kiru-test.pack <<<$'show driver/yard\ntap hidden'
