@@ -29,6 +29,10 @@ void WriteDepfile(const path& depfile, const path& pack, const Sources& sources)
 
 }  // namespace
 
+// Setting text loads the system's font configuration, which is never freed. Without this the sanitizer build
+// would stop at the first drawing with a word in it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libpango"; }
+
 int main(int argc, char** argv) {
   std::vector<path> inputs;
   path pack, cache, depfile, sheet;

@@ -15,7 +15,7 @@
 namespace kiru::bake {
 namespace {
 
-// Cache keys: raise the first when drawing changes, the second when packing or the records do.
+// Cache keys: raise the first when drawing changes, the second when packing does.
 constexpr std::string_view kDrawingVersion = "drawing 1\n";
 constexpr std::string_view kAtlasVersion = "atlas 1\n";
 constexpr int kGroupDepth = 2;
@@ -145,7 +145,9 @@ std::string PackGroup(const Group& group, const std::vector<std::vector<DrawnPar
 // Cached twice over: a changed drawing is the only one drawn again, and its group the only one packed again.
 std::string BakeGroup(const Group& group, const Cache& cache) {
   std::vector<std::string> texts;
-  std::string inputs(kAtlasVersion);
+  // An empty record and page stand for the engine's formats, so that a change to either is noticed.
+  std::string inputs =
+      std::string(kAtlasVersion) + SpriteRecord{}.Encode() + Texture::Encode({1, 1, {0, 0, 0, 0}});
   for (const Source* drawing : group.drawings) {
     texts.push_back(std::string(kDrawingVersion) + ReadFile(drawing->file));
     inputs += drawing->name + '\n' + Fingerprint(texts.back());
