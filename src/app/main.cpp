@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     kiru::Play(options);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
-    kiru::Warn("kiru: {}", error.what());
+    kiru::Warn("{}", error.what());
     return EXIT_FAILURE;
   }
 }

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     if (!TakeFailures().empty()) Fail("failures were reported");
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
-    Warn("kiru-drive: {}", error.what());
+    fmt::print(stderr, "kiru-drive: {}\n", error.what());
     return EXIT_FAILURE;
   }
 }
