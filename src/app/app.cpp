@@ -1,11 +1,15 @@
 #include "app/app.h"
 
 #include "app/components.h"
+#include "app/hooks.h"
+#include "app/panels.h"
 #include "engine/core/error.h"
 #include "engine/input/input.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/script.h"
+#include "framework/app/app_hooks.h"
+#include "framework/panels/panel_registry.h"
 #include "platform/device.h"
 #include "platform/host.h"
 
@@ -36,6 +40,8 @@ App::App(Pack pack, const Options& options, LogicalScreen screen)
     : engine_({.pack = std::move(pack), .screen = screen, .seed = options.seed}) {
   SetUpDevice(Global<Device>(), options);
   RegisterGameComponents(Global<ComponentRegistry>());
+  RegisterPanels(Global<PanelRegistry>());
+  ConnectHooks(Global<AppHooks>());
 }
 
 void App::Boot() { Scenes().Load(kFirstScene); }

@@ -1,11 +1,13 @@
 #include "app/components.h"
 
 #include "engine/scene/component_registry.h"
+#include "framework/framework_components.h"
 
 namespace kiru {
 
-void RegisterGameComponents([[maybe_unused]] ComponentRegistry& registry) {
+void RegisterGameComponents(ComponentRegistry& registry) {
   // Framework
+  RegisterFrameworkComponents(registry);
 
   // The toy box
 

@@ -13,6 +13,7 @@ namespace kiru::GameConfig {
 inline constexpr std::string_view DATETIME_FORMAT = "yyyy-MM-dd HH:mm:ss";
 inline constexpr std::string_view BINDATA_FOLDER_NAME = "binconfigdata";
 inline constexpr std::string_view BUNDLE_ID = "org.kiru.town";
+inline constexpr std::string_view APP_VERSION = "1.0";
 
 // What the scene "Main" must hold.
 inline constexpr std::string_view UICANVAS_TAG = "UICanvas";

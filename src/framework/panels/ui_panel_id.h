@@ -42,6 +42,9 @@ struct PanelInfo {
   UIPanelID id;
   UIPanelPriorType PriorType;
   std::string_view path;
+
+  // The last step of the path, such as "UIInit".
+  constexpr std::string_view Name() const { return path.substr(path.rfind('/') + 1); }
 };
 
 inline constexpr auto kPanels = std::to_array<PanelInfo>({

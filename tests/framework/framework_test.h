@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "drive/temp_folder.h"
+#include "engine/core/log.h"
+#include "engine/scene/component_registry.h"
+#include "framework/framework_components.h"
+#include "platform/device.h"
+#include "support/engine_test.h"
+
+namespace kiru {
+
+// An object to own listeners and delays, which notes what happened to it.
+class Witness : public Object {
+ public:
+  Action Noting(std::string what) {
+    return [this, what] { notes.push_back(what); };
+  }
+  std::vector<std::string> Take() { return std::exchange(notes, {}); }
+
+  std::vector<std::string> notes;
+};
+
+// A bare engine with a data folder and the framework's components.
+class FrameworkTest : public EngineTest {
+ protected:
+  FrameworkTest() { Prepare(); }
+
+  void Prepare() {
+    SetLogEnabled(false);
+    Global<Device>().SetDataFolder(folder.Path());
+    RegisterFrameworkComponents(Global<ComponentRegistry>());
+  }
+
+  // What `action` writes to standard error.
+  static std::string StderrOf(const Action& action) {
+    testing::internal::CaptureStderr();
+    action();
+    return testing::internal::GetCapturedStderr();
+  }
+
+  TempFolder folder;
+  Witness witness;
+};
+
+}  // namespace kiru

@@ -1,0 +1,157 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "framework/data/data_manager.h"
+#include "framework/events/game_event_dispatcher.h"
+#include "framework/framework_test.h"
+#include "framework/save/kiru_unit_save_data.h"
+#include "framework/save/player_manager.h"
+#include "platform/files.h"
+
+namespace kiru {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+MATCHER(IsOneLine, "") { return std::ranges::count(arg, '\n') == 1; }
+
+class SaveTest : public FrameworkTest {
+ protected:
+  SaveTest() {
+    for (const int id : {1, 2, 3}) Tables().p_miniGame.Dict[id];
+  }
+
+  void Write(const std::string& text) { std::ofstream(path) << text; }
+  std::string Read(const std::string& suffix = "") {
+    return ReadWholeFile(path + suffix).value_or("no file");
+  }
+  std::string Load() {
+    return StderrOf([] { PlayerManager::Instance().LoadPlayerData(); });
+  }
+
+  const std::string path = folder.Path() / "Player.dat";
+};
+
+TEST_F(SaveTest, TheProfileIsWrittenExactlyAndReadBack) {
+  EXPECT_EQ(Load(), "");
+  EXPECT_FALSE(fs::exists(path));
+  Time().SetLocalTime({2026, 3, 4, 15, 6, 7});
+  Events().Dispatch<EGameEvent::UPDATE_DAYTIME_STATE>(0);
+  Events().Dispatch<QTRGameEvent::TRY_UPDATE_GAME_BEST>({2, 40});
+  EXPECT_EQ(Read(), R"({"Datas":[{"SaveTime":"2026-03-04 15:06:07","dayTime":0,"FileVersion":1,)"
+                    R"("enterGameTimes":0,"ifFirstEnterScene":1,"GameBest":[0,40,0]}]})");
+
+  PlayerManager::Instance().playerData = {};
+  EXPECT_EQ(Load(), "");
+  EXPECT_EQ(Player().dayTime, 0);
+  EXPECT_EQ(Player().BestOf(2), 40);
+  EXPECT_EQ(Player().SaveProfileTime.value().hour, 15);
+}
+
+TEST_F(SaveTest, OnlyAChangeOrTheDaySwitchWrites) {
+  Load();
+  Events().Dispatch<QTRGameEvent::TRY_UPDATE_GAME_BEST>({3, 5});
+  Events().Dispatch<BXGGameEvent::UPDATE_PLAYER_IF_FIRST_ENTER_SCENE>();
+  EXPECT_THAT(Read(), HasSubstr(R"("ifFirstEnterScene":0)"));
+  fs::remove(path);
+
+  for (const DKValue<int, int> result : {DKValue<int, int>{3, 5}, {3, 4}, {0, 9}, {4, 9}, {-1, 9}}) {
+    Events().Dispatch<QTRGameEvent::TRY_UPDATE_GAME_BEST>(result);
+  }
+  Events().Dispatch<BXGGameEvent::UPDATE_PLAYER_IF_FIRST_ENTER_SCENE>();
+  EXPECT_FALSE(fs::exists(path));
+  Events().Dispatch<EGameEvent::UPDATE_DAYTIME_STATE>(Player().dayTime);
+  EXPECT_THAT(Read(), HasSubstr("[0,0,5]"));
+}
+
+TEST_F(SaveTest, AnUnreadableFileIsSetAsideAndNoEarlierOneIsOverwritten) {
+  const std::vector<std::string> texts = {"",   R"({"Datas":[{"dayT)", "\xff\xfe not JSON",     "[1]",
+                                          "{}", R"({"Datas":3})",      std::string(100000, '[')};
+  for (const std::string& text : texts) {
+    Write(text);
+    EXPECT_THAT(Load(), IsOneLine()) << text;
+    EXPECT_EQ(Player().dayTime, 1);
+    EXPECT_THAT(Player().GameBest, ElementsAre(0, 0, 0));
+  }
+  for (size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(Read(i == 0 ? ".damaged" : fmt::format(".damaged.{}", i + 1)), texts[i]);
+  }
+}
+
+TEST_F(SaveTest, WhateverIsReadableIsKept) {
+  const struct {
+    std::string record;
+    int launches;
+    std::vector<int> best;
+    int lines;
+  } cases[] = {
+      {"", 0, {0, 0, 0}, 1},
+      {"{}", 0, {0, 0, 0}, 1},
+      {R"({"enterGameTimes":4,"GameBest":[7]})", 4, {7, 0, 0}, 1},
+      {R"({"enterGameTimes":4})", 4, {0, 0, 0}, 1},
+      {R"({"enterGameTimes":4,"dayTime":"noon","GameBest":[7,1e30,9]})", 4, {7, 0, 9}, 1},
+      {R"({"enterGameTimes":4,"SaveTime":"teatime","FileVersion":9,"GameBest":[1,2,3,4]})",
+       4,
+       {1, 2, 3, 4},
+       0},
+  };
+  for (const auto& [record, launches, best, lines] : cases) {
+    SCOPED_TRACE(record);
+    Write(R"({"Datas":[)" + record + "]}");
+    EXPECT_EQ(std::ranges::count(Load(), '\n'), lines);
+    EXPECT_EQ(Player().enterGameTimes, launches);
+    EXPECT_EQ(Player().GameBest, best);
+    EXPECT_FALSE(Player().SaveProfileTime);
+  }
+}
+
+TEST_F(SaveTest, AFolderThatCannotBeWrittenCostsOneLine) {
+  Load();
+  fs::remove_all(folder.Path());
+  EXPECT_THAT(StderrOf([] {
+                Events().Dispatch<QTRGameEvent::TRY_UPDATE_GAME_BEST>({1, 5});
+                Events().Dispatch<QTRGameEvent::TRY_UPDATE_GAME_BEST>({1, 6});
+              }),
+              IsOneLine());
+  EXPECT_EQ(Player().BestOf(1), 6);
+}
+
+TEST_F(SaveTest, AKillInMidWriteLeavesTheOldFile) {
+  Load();
+  PlayerManager::Instance().Save2Local();
+  const std::string before = Read();
+  const auto saveUntilKilled = [] {
+    const rlimit noCore{0, 0}, tenBytes{10, 10};
+    setrlimit(RLIMIT_CORE, &noCore);
+    setrlimit(RLIMIT_FSIZE, &tenBytes);
+    std::signal(SIGXFSZ, SIG_DFL);
+    Events().Dispatch<EGameEvent::UPDATE_DAYTIME_STATE>(0);
+  };
+  EXPECT_EXIT(saveUntilKilled(), testing::KilledBySignal(SIGXFSZ), "");
+  EXPECT_EQ(Read(), before);
+}
+
+TEST_F(SaveTest, UnitRecordsSurviveALongFile) {
+  const Ref<Node> view = Node::Make("view");
+  view->SetLocalPosition({1.5f, -2, 0});
+  YVKiruSaveData root;
+  root.Datas.assign(500, KiruUnitSaveData::CreateSaveDataFromUnit({3}, 1201, 12, *view));
+  const auto& file = YVSaveDataHandlerImpl::Instance();
+  EXPECT_FALSE(file.LoadDataFromFile());
+  EXPECT_TRUE(file.SaveToFile(root));
+  EXPECT_FALSE(file.SaveToFile(std::nullopt));
+
+  EXPECT_EQ(file.LoadDataFromFile().value().Datas, root.Datas);
+  EXPECT_THAT(ReadWholeFile(folder.Path() / "KiruSave.dat").value(),
+              testing::StartsWith(
+                  R"({"Datas":[{"InstanceID":3,"UnitID":1201,"SceneID":12,"UnitPos":"1.50;-2.00;0.00",)"
+                  R"("UnitRot":"0.00;0.00;0.00","UnitScale":"1.00;1.00;1.00","SortingOrder":0,)"
+                  R"("ContainedInsID":0},)"));
+}
+
+}  // namespace
+}  // namespace kiru
