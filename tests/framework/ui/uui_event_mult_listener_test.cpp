@@ -1,6 +1,5 @@
 #include "framework/ui/uui_event_mult_listener.h"
 
-#include "framework/app/game_config.h"
 #include "framework/audio/audio_module.h"
 #include "framework/game_content_test.h"
 #include "framework/ui/ui_toggle.h"
@@ -15,12 +14,9 @@ using testing::IsEmpty;
 
 class UiListenerTest : public WithCanvas<GameContentTest> {
  protected:
-  UiListenerTest() {
-    LoadMain();
-    Audio().soundStarted.Add(&witness, [this](SoundId id) {
-      if (id == GameConfig::COMMON_UI_CLICK_AUDIO_ID) witness.notes.emplace_back("sound");
-    });
-  }
+  UiListenerTest() { LoadMain(); }
+
+  static size_t SoundCount() { return Audio().LiveSounds().size(); }
 
   // Four targets on top of each other: a, b, c, d from front to back.
   void ShowStack() {
@@ -49,9 +45,11 @@ TEST_F(UiListenerTest, OnlyAPlainClickPlaysTheSoundEvenIfItDestroysTheListener) 
   listener->OnClickRetData.Add(&witness, witness.Noting("data"));
   Tap({});
   EXPECT_THAT(witness.Take(), ElementsAre("data"));
+  EXPECT_EQ(SoundCount(), 0u);
   Listener("a", 1, false)->OnClick.Add(&witness, [this] { stack->Destroy(); });
   Tap({});
-  EXPECT_THAT(witness.Take(), ElementsAre("sound", "data"));
+  EXPECT_THAT(witness.Take(), ElementsAre("data"));
+  EXPECT_EQ(SoundCount(), 1u);
 }
 
 TEST_F(UiListenerTest, AnEventIsPassedAsDeepAsTheLayerCountAllowsAndNeverComesBack) {
@@ -64,6 +62,7 @@ TEST_F(UiListenerTest, AnEventIsPassedAsDeepAsTheLayerCountAllowsAndNeverComesBa
     HearClicks("d", 0);
     Tap({});
     EXPECT_THAT(witness.Take(), ElementsAreArray(heard)) << layerNum;
+    EXPECT_EQ(SoundCount(), 0u);
   }
 }
 
@@ -73,7 +72,7 @@ TEST_F(UiListenerTest, LayerNamesChooseTheReceiver) {
   HearClicks("b", 1);
   HearClicks("c", 1);
   Tap({});
-  EXPECT_THAT(witness.Take(), ElementsAre("a", "c", "sound"));
+  EXPECT_THAT(witness.Take(), ElementsAre("a", "c"));
 }
 
 TEST_F(UiListenerTest, AnUnheardDragIsPassedOnButNotByTheDragOnlyListener) {
