@@ -67,8 +67,7 @@ void Armature::Describe(Fields& fields) {
   Renderer::Describe(fields);
 }
 
-void Armature::OnLoaded() {
-  Renderer::OnLoaded();
+void Armature::OnFieldsRead() {
   rig_.value = std::make_shared<Rig>(Rig::Read(rig_.Take(), animations_.Take()));
   if (!play_.empty() && !HasAnimation(play_)) Fail("there is no animation '{}' to play", play_);
   MakeJoints();

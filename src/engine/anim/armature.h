@@ -127,7 +127,7 @@ class Armature final : public Renderer, public Tintable {
     std::optional<Vec2> pin;
   };
 
-  void OnLoaded() override;
+  void OnFieldsRead() override;
   void SetUp() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -65,7 +65,10 @@ class RigReader final : public ClipTargets {
     OrderByDependence(data);
   }
 
-  size_t Target(std::string_view name, Channel, const Data& place) override { return BoneNamed(name, place); }
+  size_t Target(std::string_view name, Channel channel, const Data& place) override {
+    if (channel == Channel::Active) place.Fail("a bone has no 'active'; hide it with 'show: none'");
+    return BoneNamed(name, place);
+  }
 
   int Picture(size_t target, const Data& name) override {
     const Rig::Bone& bone = rig_.bones[target];

@@ -18,8 +18,9 @@ class TemplateReader {
     Owned<Node> root(new Node(std::move(name)));
     Build(*root, data, {});
     for (const AuthoredComponent& authored : components_) ReadFields(authored);
+    for (const AuthoredComponent& authored : components_) Notify(authored, &Component::OnFieldsRead);
     for (Node* node : unplaced_) StandAtPivot(*node);
-    for (const AuthoredComponent& authored : components_) Finish(authored);
+    for (const AuthoredComponent& authored : components_) Notify(authored, &Component::OnLoaded);
     return root;
   }
 
@@ -102,9 +103,9 @@ class TemplateReader {
     node.SetLocalXY(position);
   }
 
-  static void Finish(const AuthoredComponent& authored) {
+  static void Notify(const AuthoredComponent& authored, void (Component::*hook)()) {
     try {
-      authored.component->OnLoaded();
+      (authored.component->*hook)();
     } catch (const Error& error) {
       authored.data->Fail("{}", error.what());
     }

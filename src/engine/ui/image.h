@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/assets/sprite_holder.h"
 #include "engine/core/enum_names.h"
 #include "engine/ui/graphic.h"
 
@@ -23,10 +24,10 @@ constexpr auto EnumNames(ImageFit) {
 
 // A sprite in a rectangle, whatever the sprite's own pivot. Without a sprite it is a block of its colour if
 // it was given one, and else draws nothing; it is a target either way.
-class Image : public Graphic {
+class Image : public Graphic, public SpriteHolder {
  public:
-  Ref<Sprite> GetSprite() const { return sprite_; }
-  void SetSprite(Ref<Sprite> sprite) { sprite_ = sprite; }
+  Ref<Sprite> GetSprite() const override { return sprite_; }
+  void SetSprite(Ref<Sprite> sprite) override { sprite_ = sprite; }
   // Gives the rectangle the sprite's size, a pixel of the drawing to a canvas unit.
   void SetNativeSize();
   void SetSpriteAtNativeSize(Ref<Sprite> sprite);
