@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "app/components.h"
 #include "drive/temp_folder.h"
 #include "engine/core/log.h"
 #include "engine/scene/component_registry.h"
-#include "framework/framework_components.h"
 #include "platform/device.h"
 #include "support/engine_test.h"
 
@@ -23,7 +23,7 @@ class Witness : public Object {
   std::vector<std::string> notes;
 };
 
-// A bare engine with a data folder and the framework's components.
+// A bare engine with a data folder and the game's components.
 class FrameworkTest : public EngineTest {
  protected:
   FrameworkTest() { Prepare(); }
@@ -31,7 +31,7 @@ class FrameworkTest : public EngineTest {
   void Prepare() {
     SetLogEnabled(false);
     Global<Device>().SetDataFolder(folder.Path());
-    RegisterFrameworkComponents(Global<ComponentRegistry>());
+    RegisterGameComponents(Global<ComponentRegistry>());
   }
 
   // What `action` writes to standard error.
