@@ -116,7 +116,6 @@ void Window::Handle(const SDL_Event& event, const Hooks& hooks) {
 void Window::SetFocus(bool hasFocus, const Hooks& hooks) {
   if (hasFocus == hasFocus_) return;
   hasFocus_ = hasFocus;
-  if (!hasFocus) Global<Input>().CancelAll();
   if (hooks.focusChanged) hooks.focusChanged(hasFocus);
 }
 
