@@ -57,8 +57,14 @@ const Pose& AnimatedNode::Rest() {
   const Pose now = Read();
   for (size_t i = 0; i < kChannelCount; ++i) {
     const auto channel = static_cast<Channel>(i);
-    if (!keyed_[i] || std::abs(now[channel] - shown_[channel]) > kNoticeable) rest_[channel] = now[channel];
+    const float change = now[channel] - shown_[channel];
+    if (!keyed_[i]) {
+      rest_[channel] = now[channel];
+    } else if (std::abs(change) > kNoticeable) {
+      rest_[channel] = channel <= Channel::Y ? rest_[channel] + change : now[channel];
+    }
   }
+  shown_ = now;
   return rest_;
 }
 
@@ -66,9 +72,11 @@ void AnimatedNode::Show(const Pose& pose) {
   if (!node_) return;
   if (IsKeyed(Channel::X) || IsKeyed(Channel::Y)) node_->SetLocalXY(pose.Position());
   if (IsKeyed(Channel::Rotation)) node_->SetLocalRotation(pose[Channel::Rotation]);
-  if (IsKeyed(Channel::ScaleX) || IsKeyed(Channel::ScaleY)) node_->SetLocalScale({pose.Scale(), node_->LocalScale().z});
+  if (IsKeyed(Channel::ScaleX) || IsKeyed(Channel::ScaleY))
+    node_->SetLocalScale({pose.Scale(), node_->LocalScale().z});
   if (tintable_ && (IsKeyed(Channel::Red) || IsKeyed(Channel::Alpha))) tintable_->SetColor(pose.Tint());
-  if (spriteHolder_) spriteHolder_->SetSprite(pose.Picture() == Pose::kNoPicture ? nullptr : pictures_[pose.Picture()]);
+  if (spriteHolder_)
+    spriteHolder_->SetSprite(pose.Picture() == Pose::kNoPicture ? nullptr : pictures_[pose.Picture()]);
   if (IsKeyed(Channel::Active)) node_->SetActive(pose[Channel::Active] != 0);
   if (node_) shown_ = Read();
 }

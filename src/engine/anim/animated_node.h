@@ -15,8 +15,9 @@ class Sprite;
 class SpriteHolder;
 class Tintable;
 
-// An animator's hold on one node. It touches only the channels that some state keys. When other code changes one
-// of those, the new value becomes the rest value, so a thing can be put down somewhere else while it bobs.
+// An animator's hold on one node. It touches only the channels that some state keys. When other code moves
+// the node, as a layout does, the rest position moves as far; any other value that code sets becomes the rest
+// value.
 class AnimatedNode {
  public:
   explicit AnimatedNode(std::string path) : path_(std::move(path)) {}

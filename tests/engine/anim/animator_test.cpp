@@ -119,16 +119,23 @@ TEST_F(AnimatorTest, FollowsANodeThatCodeMovesAndAClonedPoseIsNoRest) {
 
   lid->SetLocalXY({7, 10});
   Step(30);
-  EXPECT_THAT(lid->LocalPosition(), IsNear2D(7, 14));
+  EXPECT_THAT(lid->LocalPosition(), IsNear2D(7, 12));
   EXPECT_THAT(copy->Require("lid")->LocalPosition(), IsNear2D(1, 2));
+}
+
+TEST_F(AnimatorTest, TheFirstStateSwitchesChildrenAsTheTreeWakes) {
+  const Ref<Node> node = Build(R"(
+    /off: {Sprite: chest/lid}
+    /on: {Sprite: chest/lid, active: false}
+    Animator: {states: {idle: {off.active: false, on.active: true}}})");
+  EXPECT_FALSE(node->Require<SpriteRenderer>("off")->IsActiveAndEnabled());
+  EXPECT_TRUE(node->Require<SpriteRenderer>("on")->IsActiveAndEnabled());
 }
 
 TEST_F(AnimatorTest, MistakesInTheContentAreNamed) {
   const std::pair<std::string, std::string> cases[] = {
-      {"states: {a: {lid.rot: 1}}", "no node at 'lid'"},
-      {"states: {a: {alpha: 1}}", "nothing to tint"},
-      {"states: {a: {active: false}}", "its own node"},
-      {"states: {a: {next: b}}", "no 'b' to come next"},
+      {"states: {a: {lid.rot: 1}}", "no node at 'lid'"},  {"states: {a: {alpha: 1}}", "nothing to tint"},
+      {"states: {a: {active: false}}", "its own node"},   {"states: {a: {next: b}}", "no 'b' to come next"},
       {"states: {a: {}}, triggers: {go: b}", "no state"},
   };
   for (const auto& [fields, reason] : cases) {
