@@ -7,8 +7,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/script.h"
 #include "engine/scene/template.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/scroll_view.h"
 
 namespace kiru {
 namespace {
@@ -75,9 +77,11 @@ Ref<Node> ShowTemplate(const std::string& path, const std::string& animation, co
   stage->SetActive(false);
   if (NeedsCanvas(source->Root())) MakeScreenCanvas(*stage);
 
-  // Scripts expect the rest of the game around them, so they go before they wake.
+  // The game's scripts expect the rest of it around them, so they go before they wake.
   const Ref<Node> shown = source->Instantiate(stage);
-  for (const Ref<Script>& script : shown->GetAllInChildren<Script>(Include::Inactive)) script->Destroy();
+  for (const Ref<Script>& script : shown->GetAllInChildren<Script>(Include::Inactive)) {
+    if (!script.As<Control>() && !script.As<ScrollView>()) script->Destroy();
+  }
   shown->SetActive(true);
   stage->SetActive(true);
   if (!animation.empty()) Animate(*shown, animation);

@@ -70,6 +70,10 @@ class CTouchManager final : public Script {
   void RemoveListener(Ref<CTouchListener> listener);
   void RemoveListener(int fingerId, Ref<CTouchListener> listener);
 
+  // No listener ever owns a finger alone, so these have nothing to do.
+  void ReleaseAll() {}
+  void FilterWinners() {}
+
  private:
   void OnCreate() override;
   void OnUpdate() override;

@@ -47,6 +47,7 @@ TEST_F(DisplayTest, AVideoStaysJustInFrontOfItsParent) {
 }
 
 TEST_F(DisplayTest, SpacingMovesEachLetterOfALineFurtherThanTheOneBefore) {
+  AddFonts();
   const std::string text = R"(Text: {text: "abc\nde", align: left})";
   const auto plain = Build(text)->Get<Text>()->Layout().Letters();
   const auto spaced = Build("{TextSpacing: 10, " + text + "}")->Get<Text>()->Layout().Letters();
