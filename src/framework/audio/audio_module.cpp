@@ -34,7 +34,6 @@ Ref<AudioClipBase> AudioModule::PlaySound(SoundId id, const std::string& path, A
   UpdateHandle.Add(clip, [this, clip] { AudioClipUpdateHandle(*clip); });
   if (handleType == EAudioFinHandleType::Circulate) clip->SetLoop(true);
   clip->Play();
-  soundStarted.Raise(id);
   return clip;
 }
 

@@ -49,9 +49,6 @@ class AudioModule : public IModule {
   // In the order of starting.
   const OrderedMap<AudioIndex, Owned<AudioClipBase>>& LiveSounds() const { return AudioDict; }
 
-  // Raised for each new sound.
-  Signal<SoundId> soundStarted;
-
   void Start() override {}
   void Update() override;
 
