@@ -2,6 +2,7 @@
 
 #include "app/components.h"
 #include "app/hooks.h"
+#include "app/kinds.h"
 #include "app/panels.h"
 #include "engine/core/error.h"
 #include "engine/input/input.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/script.h"
 #include "framework/app/app_hooks.h"
 #include "framework/panels/panel_registry.h"
+#include "interact/kind_registry.h"
 #include "platform/device.h"
 #include "platform/host.h"
 
@@ -41,6 +43,7 @@ App::App(Pack pack, const Options& options, LogicalScreen screen)
   SetUpDevice(Global<Device>(), options);
   RegisterGameComponents(Global<ComponentRegistry>());
   RegisterPanels(Global<PanelRegistry>());
+  RegisterKinds(Kinds());
   ConnectHooks(Global<AppHooks>());
 }
 

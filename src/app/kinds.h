@@ -1,0 +1,14 @@
+#pragma once
+
+namespace kiru {
+
+class KindRegistry;
+
+// Gives every kind of view and behaviour its class. The tables are in kinds/.
+void RegisterKinds(KindRegistry& kinds);
+
+void RegisterToyBoxKinds(KindRegistry& kinds);
+void RegisterHolderKinds(KindRegistry& kinds);
+void RegisterPropKinds(KindRegistry& kinds);
+
+}  // namespace kiru

@@ -1,0 +1,260 @@
+#include "holders/kiru_holder_decorator.h"
+
+#include <algorithm>
+
+#include "engine/render/sprite_mask.h"
+#include "framework/util/extensions.h"
+#include "interact/kiru_interact_manager.h"
+#include "interact/kiru_interact_utils.h"
+#include "interact/model/render_order.h"
+#include "interact/placers/kiru_placer_decorator_base.h"
+#include "interact/scene_effects.h"
+
+namespace kiru {
+namespace {
+
+using Holder = KiruHolderDecorator;
+
+constexpr int kUnlimited = -1;
+constexpr Vec3 Common_Rollback_Offset{0, 1, 0};
+constexpr float TWEEN_MOVE_DURATION = 0.5f;
+constexpr Vec3 kRollbackSmokeScale{0.5f, 0.5f, 0.5f};
+
+struct HolderRegistry {
+  std::vector<Ref<Holder>> all;
+};
+
+bool Lists(const std::vector<int>& ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
+
+Holder::Placer& PlacerOf(const IKiruUnit& unit) {
+  const auto placer = unit.GetTargetBehaviourDecorator<Holder::Placer>();
+  if (!placer) Fail("unit {} has no placer, so no holder can take it", unit.KiruUnitCfg().id);
+  return *placer;
+}
+
+}  // namespace
+
+Holder::KiruHolderDecorator(Owned<IKiruUnit> inner, int behaviourId)
+    : KiruBehaviourDecoratorBase(std::move(inner), behaviourId),
+      HolderBehaviourCfg(RequireRow(Tables().p_kiruHolderBehaviour, behaviourId)) {}
+
+const std::vector<Ref<Holder>>& Holder::AllHolders() { return Global<HolderRegistry>().all; }
+
+// --- Set-up
+
+void Holder::SetUp() {
+  Global<HolderRegistry>().all.push_back(this);
+  if (!HolderBehaviourCfg.holderSize.empty()) size_ = Extensions::String2Vec2(HolderBehaviourCfg.holderSize);
+  for (const std::string& entry : HolderBehaviourCfg.validUnitIds) {
+    validUnitIds_.push_back(Extensions::ParseInt(Extensions::Split(entry, ';').front()));
+  }
+  Init();
+  AddEvent();
+  InitDefaultHoldedPlacers();
+}
+
+void Holder::Init() {
+  HoldRoot = TrsKiru()->Require(HoldRootPath());
+  TriggerInfo = TriggerShape(HolderBehaviourCfg.TriggerAreaId, TrsKiru());
+  for (const int area : HolderBehaviourCfg.holdAreaType) {
+    const std::string& below =
+        area == kPointArea ? HolderBehaviourCfg.pointRoot : HolderBehaviourCfg.polygonRoot;
+    UsedHoldRootDict[area] = HoldRoot->Require(HoldAreaNodeName(area))->Require(below);
+  }
+}
+
+void Holder::AddEvent() {
+  Events().AddEventListener<EGameEvent::START_MOVE_PLACER_FROM_HOLDER>(
+      this, [this](const DKValue<KiruIndex, KiruIndex>& left) {
+        if (left.value == UnitIndex()) RemovePlacerFromHolderHandle(left.key);
+      });
+  ListenForOwnUnit<EGameEvent::HOLDER_ROLLBACK_INIT_PLACER>(&Holder::HolderRollbackPlacerHandle);
+}
+
+void Holder::InitDefaultHoldedPlacers() {
+  if (HolderBehaviourCfg.defaultHoldedPlacers.empty() || CurScene().SavedRecordOf(KiruUnitCfg().id)) return;
+  for (const std::string& entry : HolderBehaviourCfg.defaultHoldedPlacers) {
+    // unit:area|x;y;z
+    const std::vector<std::string> unitAndPlace = Extensions::Split(entry, ':');
+    const std::vector<std::string> place = Extensions::Split(unitAndPlace.at(1), '|');
+    DefaultContent content{Extensions::ParseInt(unitAndPlace[0]), Extensions::ParseInt(place[0])};
+    if (content.areaId == kPolygonArea) content.position = Extensions::String2Vec3(place.at(1));
+
+    Placer& placer = PlacerOf(*CurScene().SpawnUnit(content.unitId));
+    DefaultRollbackDict[content.unitId] = content;
+    PlaceDefaultContent(placer, content);
+    Events().Dispatch<EGameEvent::RECORD_ROLLBACK_HOLDER_DATA>({placer.UnitIndex(), UnitIndex()});
+  }
+}
+
+void Holder::PlaceDefaultContent(Placer& placer, const DefaultContent& content) {
+  SetPlacerOnHolder({}, placer, content.areaId, false);
+  placer.TrsKiru()->SetLocalPosition(content.position);
+}
+
+// --- Accepting
+
+bool Holder::GetHolderFilterCondition(const Placer&, const RayHit& hit) const {
+  return TriggerInfo.Has(hit.collider);
+}
+
+std::optional<int> Holder::CanPlacerPutOnThisHolder(Placer& placer) {
+  if (IsFull() || !AllowsUnit(placer)) return std::nullopt;
+  return PlaceTypeCheck(placer);
+}
+
+bool Holder::IsFull() const {
+  const int capacity = HolderBehaviourCfg.containedNum;
+  return capacity != kUnlimited && std::ssize(ContainedUnits()) >= capacity;
+}
+
+bool Holder::AllowsUnit(const Placer& placer) const {
+  const int unitId = placer.KiruUnitCfg().id;
+  if (placer.UnitIndex() == UnitIndex() || Lists(HolderBehaviourCfg.InvalidUnitIds, unitId)) return false;
+  return validUnitIds_.empty() ? CanPlacerSizeAdaptHolderSize(placer) : Lists(validUnitIds_, unitId);
+}
+
+bool Holder::CanPlacerSizeAdaptHolderSize(const Placer& placer) const {
+  const auto fits = [](float room, float size) { return room == kUnlimited || room >= size; };
+  return fits(size_.x, placer.AssetSize().x) && fits(size_.y, placer.AssetSize().y);
+}
+
+std::optional<int> Holder::FirstSharedArea(const Placer& placer) const {
+  for (const int area : HolderBehaviourCfg.holdAreaType) {
+    if (placer.CheckPoints(area)) return area;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> Holder::PlaceTypeCheck(Placer& placer) {
+  const std::optional<int> area = FirstSharedArea(placer);
+  const auto isOverHolder = [this](const Ref<Node>& point) { return TriggerInfo.IsAt(point->Position()); };
+  return area && std::ranges::all_of(*placer.CheckPoints(*area), isOverHolder) ? area : std::nullopt;
+}
+
+// --- Placing and removing
+
+Ref<Node> Holder::SetPlacerOnHolder(const RayHit&, Placer& placer, int holdTypeId, bool) {
+  const Ref<Node> root = AreaRoot(holdTypeId);
+  if (!root) return {};
+  placer.TrsKiru()->SetParent(root);
+  if (holdTypeId == kPointArea) SetPointTypeHolderPlacerPos(placer, *root);
+  TakePlacer(placer, holdTypeId);
+  return root;
+}
+
+void Holder::SetPointTypeHolderPlacerPos(Placer& placer, Node&) {
+  placer.TrsKiru()->SetLocalPosition(Vec3(0));
+}
+
+void Holder::TakePlacer(Placer& placer, int holdTypeId) {
+  ContainedUnits().Add(placer.UnitIndex(), placer.Outermost());
+  placer.SetHolder(this);
+  placer.CurHoldedId = holdTypeId;
+  placer.TrsKiru()->SetLocalScale(placer.TrsKiru()->LocalScale() * ScaleRatio());
+  Events().Dispatch<EGameEvent::PLACER_SET_ON_HOLDER_SUCCESS>({placer.UnitIndex(), UnitIndex()});
+}
+
+float Holder::ScaleRatio() const {
+  return HolderBehaviourCfg.scaleRatio.empty() ? 1 : Extensions::ParseFloat(HolderBehaviourCfg.scaleRatio);
+}
+
+void Holder::RemovePlacer(Placer& placer) { Forget(placer.UnitIndex()); }
+
+void Holder::RemovePlacerFromHolderHandle(KiruIndex placer) { Forget(placer); }
+
+void Holder::Forget(KiruIndex placer) {
+  ContainedUnits().Remove(placer);
+  rollbackMoves_.ValueOr(placer).Kill();
+  rollbackMoves_.Remove(placer);
+}
+
+// --- Rollback
+
+void Holder::HolderRollbackPlacerHandle(const Payload<EGameEvent::HOLDER_ROLLBACK_INIT_PLACER>& request) {
+  const auto& [holder, unit, ifSmoke] = request;
+  RollbackUnitInternal(*unit->Outermost(), ifSmoke);
+}
+
+void Holder::RollbackUnitInternal(IKiruUnit& unit, std::optional<bool> ifSmoke) {
+  const DefaultContent* home = DefaultRollbackDict.Find(unit.KiruUnitCfg().id);
+  if (!home) return;
+  const bool inSameScene = unit.UnitInScene() == UnitInScene();
+
+  OnBeforeRollbackHandle(unit);
+  SetPlacerOnHolder({}, PlacerOf(unit), home->areaId, false);
+  const Ref<Node> node = unit.TrsKiru();
+  node->SetLocalPosition(home->position);
+  node->SetLocalScale(KiruInteractUtils::BaseScaleOf(unit.KiruUnitCfg()) * ScaleRatio());
+  // A plate that a role has taken into the drawer is in no scene.
+  if (const Ref<AbsKiruScene> scene = UnitInScene()) {
+    if (!inSameScene) unit.ChangeCurSceneToTargetScene(*scene);
+    scene->ReorderAll(*this);
+  } else if (const Ref<AbsKiruScene> left = unit.UnitInScene()) {
+    left->SceneUnitDict.Remove(unit.UnitIndex());
+    unit.SetUnitInScene({});
+  }
+
+  node->SetLocalPosition(home->position + Common_Rollback_Offset);
+  if (ifSmoke.value_or(inSameScene)) Effects().PlaySmokeEffAtPos(node->Position(), kRollbackSmokeScale);
+  Tween& move = rollbackMoves_[unit.UnitIndex()];
+  move.Kill();
+  move = TweenLocalPosition(node, home->position, TWEEN_MOVE_DURATION).SetEase(Ease::OutCubic);
+}
+
+// --- Drawing order
+
+void Holder::ReOrder(int baseOrder, bool ifSaveOrder) {
+  int order = baseOrder + 1;
+  Extensions::TraverseChildrenToDo(
+      TrsKiru(),
+      [&](Node& node) {
+        if (HoldRoot == &node) {
+          order = ReOrderHoldedUnits(order);
+        } else if (const Ref<SpriteMask> mask = node.Get<SpriteMask>()) {
+          order = ReorderSpriteMaskRoot(*mask, order);
+        } else {
+          order = NumberRenderers(node, order);
+        }
+      },
+      [this](const Node& node) { return ReorderTraverseFilterCondition(node); });
+  if (ifSaveOrder) SetRenderOrder({baseOrder + 1, order});
+}
+
+bool Holder::ReorderTraverseFilterCondition(const Node& node) const {
+  return HoldRoot == &node || OrdersItsOwnSubtree(node);
+}
+
+int Holder::ReOrderHoldedUnits(int baseOrder) { return ReOrderUnits(GetOrderedPlacers(), baseOrder); }
+
+std::vector<Ref<IKiruUnit>> Holder::GetOrderedPlacers() const {
+  return SortedBackToFront(ContainedUnits().Values(),
+                           [](const IKiruUnit& unit) { return unit.TrsSortRoot()->Position().y; });
+}
+
+// --- Leaving
+
+void Holder::ChangeCurSceneToTargetScene(AbsKiruScene& scene) {
+  for (const auto& [index, unit] : ContainedUnits()) unit->ChangeCurSceneToTargetScene(scene);
+  KiruBehaviourDecoratorBase::ChangeCurSceneToTargetScene(scene);
+}
+
+void Holder::Dispose() {
+  for (const Ref<IKiruUnit>& unit : ContainedUnits().Values()) {
+    if (!unit) continue;
+    if (unit->IsRole()) {
+      Events().Dispatch<EGameEvent::START_MOVE_DRAGGER>(unit->UnitIndex());
+      Events().Dispatch<EGameEvent::UNIT_PLACE_INVALID_TRY_TO_DROP>(unit->UnitIndex());
+    } else {
+      Interact().DiposeUnit(*unit);
+    }
+  }
+  KiruBehaviourDecoratorBase::Dispose();
+}
+
+void Holder::OnDestroy() {
+  std::erase(Global<HolderRegistry>().all, this);
+  KiruBehaviourDecoratorBase::OnDestroy();
+}
+
+}  // namespace kiru

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/anim/tween.h"
+#include "interact/behaviour/held_sound.h"
+#include "interact/behaviour/kiru_behaviour_decorator_base.h"
+
+namespace kiru {
+
+// Lets one finger lift a unit and carry it about. Where it ends up is for the unit's placer and dropper,
+// which hear of the drop on the bus.
+class KiruDraggerDecorator : public KiruBehaviourDecoratorBase {
+ public:
+  KiruDraggerDecorator(Owned<IKiruUnit> inner, int behaviourId);
+
+  EDraggerType DraggerType() const { return BehaviourKindOf<EDraggerType>(BehaviourId()); }
+  // The one collider by which the unit can be picked up.
+  Ref<Collider> DragCollider() const { return dragCollider_; }
+  // From the finger to the unit's root.
+  virtual Vec3 DragOffset() const;
+
+  // These hear every drag in the venue, and run the matching phase for one that is theirs.
+  virtual void OnBeginDragUnit(KiruGesture& gesture);
+  virtual void OnDraggingUnit(KiruGesture& gesture);
+  virtual void OnEndDragUnit(KiruGesture& gesture);
+
+  // The phases. Each does nothing unless the unit can be dragged and the gesture is of its latest finger.
+  void OnBeginDragDefault(const KiruGesture& gesture);
+  void OnDraggingDefault(const KiruGesture& gesture);
+  // `dropAt`, a point of the world, replaces the unit's own drop point.
+  void OnDragEndDefault(const KiruGesture& gesture, std::optional<Vec2> dropAt = {});
+
+  const kiruDraggerBehaviourItem& DraggerBehaviourCfg;
+  // False blocks all three phases, even the end of a drag that is running.
+  bool CanBeDragged = true;
+
+ protected:
+  using UnitAndFinger = DKValue<KiruIndex, int>;
+
+  void SetUp() override;
+  void AddEvent() override;
+  virtual void InitDragCollider();
+  void SetDragCollider(Ref<Collider> collider) { dragCollider_ = collider; }
+
+  // Whether the gesture is the drag that this dragger began.
+  bool IsOwnDrag(const KiruGesture& gesture) const;
+  // The order above which the lifted unit is drawn.
+  virtual int OnBeginDragRenderOrder() const;
+  virtual void PlayDraggingAudioHandle();
+  virtual Vec2 GetDragEndValidatePos() const { return TrsDropRoot()->Position(); }
+
+  // Another dragger hands its drag over to this one.
+  virtual void ForceToBeginDragDraggerHandle(const UnitAndFinger& request);
+  virtual void ForceToDraggingDraggerHandle(const DKValue<KiruIndex, Vec2, int>& request);
+  virtual void ForceToDragEndDraggerHandle(const UnitAndFinger& request);
+
+  HeldSound dragClip;
+  Tween scaleTweener;
+
+ private:
+  bool Follows(const KiruGesture& gesture) const;
+  void ScaleTo(Vec3 scale);
+  void OnUpdateColliderStateHandle(const DKValue<KiruIndex, bool>& state);
+  void UpdateDraggerValidState(const DKValue<KiruIndex, bool>& state) { CanBeDragged = state.value; }
+  void StopDraggerEffectHandle() { scaleTweener.Kill(); }
+
+  Ref<Collider> dragCollider_;
+};
+
+}  // namespace kiru

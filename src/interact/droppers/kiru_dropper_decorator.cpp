@@ -1,0 +1,91 @@
+#include "interact/droppers/kiru_dropper_decorator.h"
+
+#include <limits>
+
+#include "interact/behaviour/fall_and_bounce.h"
+#include "interact/catchers/kiru_dropper_catcher_base.h"
+#include "interact/kiru_interact_manager.h"
+#include "interact/kiru_interact_utils.h"
+
+namespace kiru {
+
+KiruDropperDecorator::KiruDropperDecorator(Owned<IKiruUnit> inner, int behaviourId)
+    : KiruBehaviourDecoratorBase(std::move(inner), behaviourId),
+      DropperBehaviourCfg(RequireRow(Tables().p_kiruDropperBehaviour, behaviourId)) {}
+
+void KiruDropperDecorator::AddEvent() {
+  using enum EGameEvent;
+  ListenForOwnUnit<UNIT_PLACE_INVALID_TRY_TO_DROP>(&KiruDropperDecorator::UnitPlaceFailedTryToDropHandle);
+  ListenForOwnUnit<START_MOVE_DRAGGER>(&KiruDropperDecorator::StopAimHandle);
+  ListenForOwnUnit<REMOVE_DROPER_CATCHER_DATA>(&KiruDropperDecorator::RemoveDropperDataHandle);
+}
+
+float KiruDropperDecorator::DropperOrderCondition() const {
+  return IsFalling() ? landing_.y + SortNodeOffset().y : TrsSortRoot()->Position().y;
+}
+
+bool KiruDropperDecorator::IsStoredInSceneUnits() const {
+  return !catcher_ && KiruBehaviourDecoratorBase::IsStoredInSceneUnits();
+}
+
+void KiruDropperDecorator::Dispose() {
+  if (catcher_) catcher_->ContainedUnits().Remove(UnitIndex());
+  KiruBehaviourDecoratorBase::Dispose();
+}
+
+void KiruDropperDecorator::UnitPlaceFailedTryToDropHandle() {
+  if (const Ref<Catcher> catcher = CanFindAValidDropperCatcher()) DropToTheDropperCatcher(*catcher);
+}
+
+Ref<KiruDropperDecorator::Catcher> KiruDropperDecorator::CanFindAValidDropperCatcher() const {
+  const Vec2 position = TrsKiru()->Position();
+  Ref<Catcher> nearest;
+  float nearestDistance = std::numeric_limits<float>::infinity();
+  for (const auto& [index, catcher] : CurScene().SceneDropperCatcher) {
+    // A unit cannot land on itself, or on something that it carries.
+    if (!catcher->CanBeSearched() || catcher->Surface().IsUnder(*TrsKiru())) continue;
+    const float distance = Distance(catcher->GetTheLatestPointByDropper(position), position);
+    if (distance < nearestDistance) {
+      nearest = catcher;
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
+}
+
+void KiruDropperDecorator::DropToTheDropperCatcher(Catcher& catcher) {
+  landing_ = catcher.GetTheLatestPointByDropper(TrsKiru()->Position()) - DropNodeOffset();
+  StopAnimation();
+  DropRoutine = StartRoutine(*this, AnimRoutine(catcher));
+}
+
+Routine KiruDropperDecorator::AnimRoutine(Ref<Catcher> catcher) {
+  co_await NextFrame{};
+  if (!catcher) co_return;
+  AbsKiruScene& scene = *catcher->UnitInScene();
+  catcher->SetDropperOnCatcher(*this, false);
+  scene.ReorderAll(*catcher);
+  TrsKiru()->SetPosition({Vec2(TrsKiru()->Position()), scene.KiruScene()->Position().z});
+
+  Routine fall = FallAndBounceRoutine(TrsKiru(), landing_, [this] { OnFirstDropHandle(); });
+  co_await fall;
+  if (catcher) OnDropOverHandle(*catcher);
+}
+
+void KiruDropperDecorator::OnFirstDropHandle() {
+  if (catcher_) Events().Dispatch<EGameEvent::DROPPER_FIRST_DROP>({UnitIndex(), catcher_->UnitIndex()});
+}
+
+void KiruDropperDecorator::StopAimHandle() {
+  StopAnimation();
+  if (!catcher_) return;
+  Events().Dispatch<EGameEvent::MOVE_DROPPER_FROM_DROPPERCATCHER>({UnitIndex(), catcher_->UnitIndex()});
+  catcher_ = {};
+  TrsKiru()->SetParent(CurScene().KiruScene());
+}
+
+void KiruDropperDecorator::RemoveDropperDataHandle() {
+  if (catcher_) catcher_->RemoveDropperFromCatcher(*this);
+}
+
+}  // namespace kiru
