@@ -92,6 +92,11 @@ void Holder::PlaceDefaultContent(Placer& placer, const DefaultContent& content) 
   placer.TrsKiru()->SetLocalPosition(content.position);
 }
 
+void Holder::PlaceAsDroppedAt(Placer& placer, const DefaultContent& content) {
+  placer.TrsKiru()->SetPosition(AreaRoot(content.areaId)->ToWorld(content.position));
+  SetPlacerOnHolder({}, placer, content.areaId, false);
+}
+
 // --- Accepting
 
 bool Holder::GetHolderFilterCondition(const Placer&, const RayHit& hit) const {
@@ -140,6 +145,7 @@ Ref<Node> Holder::SetPlacerOnHolder(const RayHit&, Placer& placer, int holdTypeI
   placer.TrsKiru()->SetParent(root);
   if (holdTypeId == kPointArea) SetPointTypeHolderPlacerPos(placer, *root);
   TakePlacer(placer, holdTypeId);
+  Events().Dispatch<EGameEvent::PLACER_SET_ON_HOLDER_SUCCESS>({placer.UnitIndex(), UnitIndex()});
   return root;
 }
 
@@ -152,7 +158,6 @@ void Holder::TakePlacer(Placer& placer, int holdTypeId) {
   placer.SetHolder(this);
   placer.CurHoldedId = holdTypeId;
   placer.TrsKiru()->SetLocalScale(placer.TrsKiru()->LocalScale() * ScaleRatio());
-  Events().Dispatch<EGameEvent::PLACER_SET_ON_HOLDER_SUCCESS>({placer.UnitIndex(), UnitIndex()});
 }
 
 float Holder::ScaleRatio() const {
@@ -167,6 +172,12 @@ void Holder::Forget(KiruIndex placer) {
   ContainedUnits().Remove(placer);
   rollbackMoves_.ValueOr(placer).Kill();
   rollbackMoves_.Remove(placer);
+  OnPlacerLeft(placer);
+}
+
+void Holder::LetFall(KiruIndex unit) {
+  Events().Dispatch<EGameEvent::START_MOVE_DRAGGER>(unit);
+  Events().Dispatch<EGameEvent::UNIT_PLACE_INVALID_TRY_TO_DROP>(unit);
 }
 
 // --- Rollback
@@ -182,9 +193,10 @@ void Holder::RollbackUnitInternal(IKiruUnit& unit, std::optional<bool> ifSmoke) 
   const bool inSameScene = unit.UnitInScene() == UnitInScene();
 
   OnBeforeRollbackHandle(unit);
-  SetPlacerOnHolder({}, PlacerOf(unit), home->areaId, false);
+  unit.LoadUnitBaseData();  // It may have shrunk to nothing, and kinds align it by its nodes.
+  PlaceDefaultContent(PlacerOf(unit), *home);
   const Ref<Node> node = unit.TrsKiru();
-  node->SetLocalPosition(home->position);
+  const Vec3 rest = node->LocalPosition();
   node->SetLocalScale(KiruInteractUtils::BaseScaleOf(unit.KiruUnitCfg()) * ScaleRatio());
   // A plate that a role has taken into the drawer is in no scene.
   if (const Ref<AbsKiruScene> scene = UnitInScene()) {
@@ -195,11 +207,11 @@ void Holder::RollbackUnitInternal(IKiruUnit& unit, std::optional<bool> ifSmoke) 
     unit.SetUnitInScene({});
   }
 
-  node->SetLocalPosition(home->position + Common_Rollback_Offset);
+  node->SetLocalPosition(rest + Common_Rollback_Offset);
   if (ifSmoke.value_or(inSameScene)) Effects().PlaySmokeEffAtPos(node->Position(), kRollbackSmokeScale);
   Tween& move = rollbackMoves_[unit.UnitIndex()];
   move.Kill();
-  move = TweenLocalPosition(node, home->position, TWEEN_MOVE_DURATION).SetEase(Ease::OutCubic);
+  move = TweenLocalPosition(node, rest, TWEEN_MOVE_DURATION).SetEase(Ease::OutCubic);
 }
 
 // --- Drawing order
@@ -243,8 +255,7 @@ void Holder::Dispose() {
   for (const Ref<IKiruUnit>& unit : ContainedUnits().Values()) {
     if (!unit) continue;
     if (unit->IsRole()) {
-      Events().Dispatch<EGameEvent::START_MOVE_DRAGGER>(unit->UnitIndex());
-      Events().Dispatch<EGameEvent::UNIT_PLACE_INVALID_TRY_TO_DROP>(unit->UnitIndex());
+      LetFall(unit->UnitIndex());
     } else {
       Interact().DiposeUnit(*unit);
     }

@@ -69,7 +69,10 @@ class KiruHolderDecorator : public KiruBehaviourDecoratorBase {
 
   // Builds each of the row's default contents, has PlaceDefaultContent place it, and becomes its home.
   virtual void InitDefaultHoldedPlacers();
+  // Also places it for a rollback. The entry's position has the last word.
   virtual void PlaceDefaultContent(Placer& placer, const DefaultContent& content);
+  // For a kind that chooses the spot itself: as if the child had dropped the unit at the entry's position.
+  void PlaceAsDroppedAt(Placer& placer, const DefaultContent& content);
 
   // The steps of CanPlacerPutOnThisHolder.
   bool IsFull() const;
@@ -85,6 +88,10 @@ class KiruHolderDecorator : public KiruBehaviourDecoratorBase {
 
   // A unit is picked up from this holder. Its placer has changed nothing yet.
   virtual void RemovePlacerFromHolderHandle(KiruIndex placer);
+  // A unit is held no more, whether picked up, handed on or disposed: free its point, stop moving it.
+  virtual void OnPlacerLeft(KiruIndex /*placer*/) {}
+  // Has the unit let go, as at the start of a drag, and fall to the nearest catcher.
+  static void LetFall(KiruIndex unit);
 
   // Brings a default content back to its place, as if dropped from just above.
   virtual void RollbackUnitInternal(IKiruUnit& unit, std::optional<bool> ifSmoke);

@@ -1,0 +1,81 @@
+#include "holders/surfaces/kiru_holder_area_dropper.h"
+
+#include <utility>
+
+#include "interact/behaviour/fall_and_bounce.h"
+#include "interact/model/kiru_scene.h"
+#include "interact/placers/kiru_placer_decorator_base.h"
+
+namespace kiru {
+
+void KiruHolderAreaDropper::Init() {
+  KiruHolderDecorator::Init();
+  dropAreaCollider = TrsKiru()->Require<Collider>("droparea");
+  InitNode();
+}
+
+void KiruHolderAreaDropper::InitNode() {
+  trsMin = TrsKiru()->Require("min");
+  trsMax = TrsKiru()->Require("max");
+}
+
+bool KiruHolderAreaDropper::GetHolderFilterCondition(const Placer& placer, const RayHit& hit) const {
+  return IsOnDropArea(hit) || KiruHolderDecorator::GetHolderFilterCondition(placer, hit);
+}
+
+Ref<Node> KiruHolderAreaDropper::SetPlacerOnHolder(const RayHit& hit, Placer& placer, int holdTypeId,
+                                                   bool ifOrder) {
+  if (!IsOnDropArea(hit)) return KiruHolderDecorator::SetPlacerOnHolder(hit, placer, holdTypeId, ifOrder);
+  const Ref<Node> root = UsedHoldRootDict.At(holdTypeId);
+  FinishFall();
+  placer.TrsKiru()->SetParent(root);
+  TakePlacer(placer, holdTypeId);
+  falling_ = placer;
+  target_ = GetDropPoint(placer.TrsKiru()->Position()) - LandingOffset(placer);
+  DropRoutine = StartRoutine(*this, AnimRoutine());
+  return root;
+}
+
+const LandingLine& KiruHolderAreaDropper::MinMaxLine() {
+  if (!_minMaxLine) _minMaxLine = LandingLine{trsMin->Position(), trsMax->Position()};
+  return *_minMaxLine;
+}
+
+Vec2 KiruHolderAreaDropper::GetDropPoint(Vec2 originPos) { return MinMaxLine().PointFor(originPos); }
+
+Vec2 KiruHolderAreaDropper::LandingOffset(const Placer& placer) const {
+  return placer.Outermost()->DropNodeOffset();
+}
+
+Routine KiruHolderAreaDropper::AnimRoutine() {
+  co_await NextFrame{};
+  // It is drawn all the way down as it will be when it has landed.
+  const Ref<Node> node = falling_->TrsKiru();
+  const Vec2 origin = node->Position();
+  node->SetXY(target_);
+  UnitInScene()->ReorderAll(*this);
+  node->SetPosition({origin, UnitInScene()->KiruScene()->Position().z});
+
+  Routine fall = FallAndBounceRoutine(node, target_);
+  co_await fall;
+  DropOverHandle(*std::exchange(falling_, {}));
+}
+
+void KiruHolderAreaDropper::FinishFall() {
+  const Ref<Placer> placer = falling_;
+  if (!placer) return;
+  StopAnimation();
+  placer->TrsKiru()->SetXY(target_);
+  DropOverHandle(*placer);
+}
+
+void KiruHolderAreaDropper::StopAnimation() {
+  DropRoutine.Stop();
+  falling_ = {};
+}
+
+void KiruHolderAreaDropper::OnPlacerLeft(KiruIndex placer) {
+  if (falling_ && falling_->UnitIndex() == placer) StopAnimation();
+}
+
+}  // namespace kiru

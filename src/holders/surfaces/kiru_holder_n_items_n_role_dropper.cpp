@@ -1,0 +1,38 @@
+#include "holders/surfaces/kiru_holder_n_items_n_role_dropper.h"
+
+#include "interact/kiru_interact_manager.h"
+#include "interact/placers/kiru_placer_decorator_base.h"
+
+namespace kiru {
+
+Ref<Node> KiruHolderNItemsNRoleDropper::SetPlacerOnHolder(const RayHit& hit, Placer& placer, int holdTypeId,
+                                                          bool ifOrder) {
+  const Ref<Node> root = KiruHolderAreaDropper::SetPlacerOnHolder(hit, placer, holdTypeId, ifOrder);
+  if (!root || IsOnDropArea(hit) || !placer.IsRole()) return root;
+  // It sits down where its feet were put. With no hit it comes back to where it sat before.
+  if (hit) {
+    const Vec3 seatToFeet =
+        placer.TrsDropRoot()->Position() - placer.GetReplaceHolderPlacerNode()->Position();
+    placer.TrsKiru()->SetPosition(placer.TrsKiru()->Position() + seatToFeet);
+  }
+  DropOverHandle(placer);
+  return root;
+}
+
+Vec2 KiruHolderNItemsNRoleDropper::LandingOffset(const Placer& placer) const {
+  if (!placer.IsRole()) return KiruHolderAreaDropper::LandingOffset(placer);
+  return placer.GetReplaceHolderPlacerNode()->Position() - placer.TrsKiru()->Position();
+}
+
+void KiruHolderNItemsNRoleDropper::DropOverHandle(Placer& placer) {
+  if (placer.IsRole()) Events().Dispatch<EGameEvent::TRY_SET_ROLE_AS_SEATED_STATE>(placer.UnitIndex());
+}
+
+void KiruHolderNItemsNRoleDropper::RemovePlacerFromHolderHandle(KiruIndex placer) {
+  KiruHolderAreaDropper::RemovePlacerFromHolderHandle(placer);
+  if (Interact().FindUnit(placer)->IsRole()) {
+    Events().Dispatch<EGameEvent::TRY_SET_ROLE_STAND_FROM_SEATED_STATE>(placer);
+  }
+}
+
+}  // namespace kiru
