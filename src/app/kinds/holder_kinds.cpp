@@ -1,7 +1,16 @@
 #include "app/kinds.h"
+#include "holders/gym/kiru_holder_barbell.h"
+#include "holders/gym/kiru_holder_barpad.h"
+#include "holders/gym/kiru_holder_bouncing.h"
+#include "holders/gym/pose_apparatus.h"
 #include "holders/kiru_holder_normal.h"
+#include "holders/pool/kiru_holder_bouncing_plate.h"
+#include "holders/pool/kiru_holder_jump_plate.h"
+#include "holders/pool/kiru_holder_swimming_judge.h"
+#include "holders/pool/kiru_holder_swimming_pool_dropper.h"
 #include "holders/seats/kiru_holder_replaced_once.h"
 #include "holders/stands/kiru_holder_multi_point.h"
+#include "holders/stands/kiru_holder_reward_platform.h"
 #include "holders/surfaces/kiru_holder_area_dropper.h"
 #include "holders/surfaces/kiru_holder_multi_range_area_dropper.h"
 #include "holders/surfaces/kiru_holder_n_items_n_role_dropper.h"
@@ -19,6 +28,20 @@ void RegisterHolderKinds(KindRegistry& kinds) {
   kinds.Add<KiruHolderTCase>(TCase);
   kinds.Add<KiruHolderReplacedOnce>(ReplaceHolder);
   kinds.Add<KiruHolderMultiPoint>(MultiPoints);
+  kinds.Add<KiruHolderRewardPlatform>(RewardPlatform);
+  kinds.Add<KiruHolderSwimmingPoolDropper>(SwimmingPoolDropper);
+  kinds.Add<KiruHolderBouncingPlate>(BouncingJumpPlate);
+  kinds.Add<KiruHolderJumpPlate>(JumpPlate);
+  kinds.Add<KiruHolderLeftJumpPlate>(LeftJumpPlate);
+  kinds.Add<KiruHolderSwimmingJudge>(SwimmingJudge);
+  kinds.Add<KiruHolderBouncing>(Bouncing);
+  kinds.Add<KiruHolderDoubleBar>(DoubleBar);
+  kinds.Add<KiruHolderSingleBar>(SingleBar);
+  kinds.Add<KiruHolderRings>(Rings);
+  kinds.Add<KiruHolderAnma>(Anma);
+  kinds.Add<KiruHolderBarbell>(Barbell);
+  kinds.Add<KiruHolderBarpad>(BarPad);
+  kinds.Add<KiruHolderBarpadReverse>(ReverseBarpad);
 }
 
 }  // namespace kiru

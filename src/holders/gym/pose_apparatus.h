@@ -1,0 +1,58 @@
+#pragma once
+
+#include "holders/kiru_holder_decorator.h"
+#include "interact/behaviour/held_sound.h"
+
+namespace kiru {
+
+// Apparatus on which a role takes a pose, to a sound that ends when it leaves or the venue goes out of sight.
+class PoseApparatus : public KiruHolderDecorator {
+ public:
+  using KiruHolderDecorator::KiruHolderDecorator;
+
+  Ref<Node> SetPlacerOnHolder(const RayHit& hit, Placer& placer, int holdTypeId, bool ifOrder) override;
+  void StateReset() override;
+  void SceneToMinigame() override;
+
+ protected:
+  // Asks for the pose, which only a role answers, and starts `clip`.
+  virtual void StartPose(KiruIndex unit) = 0;
+  void RemovePlacerFromHolderHandle(KiruIndex placer) override;
+  void OnPlacerLeft(KiruIndex) override { clip.Stop(); }
+
+  HeldSound clip;
+};
+
+class KiruHolderDoubleBar : public PoseApparatus {
+ public:
+  using PoseApparatus::PoseApparatus;
+
+ protected:
+  void StartPose(KiruIndex unit) override;
+};
+
+class KiruHolderSingleBar : public KiruHolderDoubleBar {
+ public:
+  using KiruHolderDoubleBar::KiruHolderDoubleBar;
+};
+
+class KiruHolderRings : public PoseApparatus {
+ public:
+  using PoseApparatus::PoseApparatus;
+  bool CanBeSelected(const UnitHit&, const UnitHits&) const override { return false; }
+
+ protected:
+  void StartPose(KiruIndex unit) override;
+};
+
+// The massage bed ("anma" is massage).
+class KiruHolderAnma : public PoseApparatus {
+ public:
+  using PoseApparatus::PoseApparatus;
+  bool CanBeSelected(const UnitHit&, const UnitHits&) const override { return false; }
+
+ protected:
+  void StartPose(KiruIndex unit) override;
+};
+
+}  // namespace kiru

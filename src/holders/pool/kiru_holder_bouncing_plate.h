@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/anim/armature.h"
+#include "engine/core/routine.h"
+#include "holders/kiru_holder_decorator.h"
+#include "interact/behaviour/held_sound.h"
+
+namespace kiru {
+
+// The springboard: a unit rides the throw and is handed to the pool whose unit row is relatedIntVal.
+class KiruHolderBouncingPlate : public KiruHolderDecorator {
+ public:
+  using KiruHolderDecorator::KiruHolderDecorator;
+
+  std::optional<int> CanPlacerPutOnThisHolder(Placer& placer) override;
+  Ref<Node> SetPlacerOnHolder(const RayHit& hit, Placer& placer, int holdTypeId, bool ifOrder) override;
+  // Ends a throw at once, with the jumper in the water at "target".
+  void StateReset() override;
+
+ protected:
+  void Init() override;
+  void SetPointTypeHolderPlacerPos(Placer& placer, Node&) override { PutOnTip(placer); }
+  void OnPlacerLeft(KiruIndex placer) override;
+
+ private:
+  Routine ThrowRoutine();
+  void PutOnTip(Placer& placer);
+  void HandToPool();
+
+  Ref<Armature> dbPlate;
+  Bone boneData;
+  Ref<Node> target;
+  RoutineHandle AnimRoutine;
+  Ref<Placer> curPlacer;
+  HeldSound jumpClip;
+};
+
+}  // namespace kiru

@@ -1,0 +1,62 @@
+#include "props/pool/swimming_pool_valve_cb.h"
+
+#include "engine/anim/armature.h"
+#include "interact/touch_router.h"
+
+namespace kiru {
+namespace {
+
+constexpr std::string_view HD_ANIM_NAME = "hd_zi";  // At rest.
+constexpr std::string_view POUR_START_ANIM_NAME = "dian_zi1";
+constexpr std::string_view POURING_ANIM_NAME = "dian_zi2";
+constexpr std::string_view POUR_OVER_ANIM_NAME = "dian_zi3";
+constexpr float kPourSeconds = 3;
+constexpr SoundId kPour{37003};
+
+// What all valves share.
+struct Pouring {
+  RoutineHandle routine;
+  int curColorId = -1;
+};
+
+}  // namespace
+
+void SwimmingPoolValve_CB::SetUp() {
+  dbValve = TrsKiru()->GetInChildren<Armature>();
+  dbValve->Play(HD_ANIM_NAME);
+  KiruCustomDecoratorBase::SetUp();
+}
+
+void SwimmingPoolValve_CB::AddEvent() {
+  Touches().ClickEvent.Add(this, &SwimmingPoolValve_CB::OnClickHandle);
+}
+
+void SwimmingPoolValve_CB::OnClickHandle(KiruGesture& gesture) {
+  Pouring& pouring = Global<Pouring>();
+  if (!IsFirstHit(gesture) || pouring.routine || pouring.curColorId == CustomBehaviourCfg.relatedIntVal)
+    return;
+  pouring.curColorId = CustomBehaviourCfg.relatedIntVal;
+  pouring.routine = StartRoutine(*this, AnimRoutine());
+}
+
+Routine SwimmingPoolValve_CB::AnimRoutine() {
+  dbValve->Play(POUR_START_ANIM_NAME, 1);
+  waterClip.PlayOnce(kPour);
+  while (dbValve->IsPlaying()) co_await NextFrame{};
+
+  Events().Dispatch<QTRGameEvent::CHANGE_POOL_WATER_COLOR>(CustomBehaviourCfg.relatedIntVal);
+  dbValve->Play(POURING_ANIM_NAME);
+  co_await RealSeconds{kPourSeconds};
+
+  dbValve->Play(POUR_OVER_ANIM_NAME, 1);
+  while (dbValve->IsPlaying()) co_await NextFrame{};
+  waterClip.Stop();
+  dbValve->Play(HD_ANIM_NAME);
+}
+
+void SwimmingPoolValve_CB::StateReset() {
+  KiruCustomDecoratorBase::StateReset();
+  waterClip.Stop();
+}
+
+}  // namespace kiru

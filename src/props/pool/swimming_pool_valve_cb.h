@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/routine.h"
+#include "interact/behaviour/held_sound.h"
+#include "interact/behaviour/kiru_custom_decorator_base.h"
+
+namespace kiru {
+
+class Armature;
+
+// Pours the colour relatedIntVal into the pool when it is tapped. Only one valve pours at a time.
+class SwimmingPoolValve_CB : public KiruCustomDecoratorBase {
+ public:
+  using KiruCustomDecoratorBase::KiruCustomDecoratorBase;
+
+  // The pouring goes on, in silence.
+  void StateReset() override;
+
+ protected:
+  void SetUp() override;
+  void AddEvent() override;
+
+ private:
+  void OnClickHandle(KiruGesture& gesture);
+  Routine AnimRoutine();
+
+  Ref<Armature> dbValve;
+  HeldSound waterClip;
+};
+
+}  // namespace kiru

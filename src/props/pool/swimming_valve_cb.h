@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/anim/tween.h"
+#include "interact/behaviour/held_sound.h"
+#include "interact/behaviour/kiru_custom_decorator_base.h"
+
+namespace kiru {
+
+class Particles;
+
+// A tap whose handle "valve" turns the water on and off: its particles, and the loop relatedIntVal. Out of
+// sight the water runs on in silence.
+class SwimmingValve_CB : public KiruCustomDecoratorBase {
+ public:
+  using KiruCustomDecoratorBase::KiruCustomDecoratorBase;
+
+  void StateReset() override;
+  void SceneToMinigame() override { StateReset(); }
+  void MinigameToScene() override { Resume(); }
+
+ protected:
+  void SetUp() override;
+  void AddEvent() override;
+
+ private:
+  void OnClickHandle(KiruGesture& gesture);
+  void OnSceneLoadedHandle(int sceneId);
+  void SetWaterState(bool on);
+  void Resume();
+
+  Ref<Node> trs_valve;
+  std::vector<Ref<Particles>> particles;
+  Tween valveTweener;
+  HeldSound waterClip;
+  bool waterState = false;
+  bool ifExitPlaying = false;
+};
+
+}  // namespace kiru
