@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "framework/framework_components.h"
+#include "minigames/frame/frame_components.h"
 
 namespace kiru {
 
@@ -14,6 +15,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   // Title, HUD and town map
 
   // Mini-games
+  RegisterGameFrameComponents(registry);
 
   // Services
 }

@@ -1,13 +1,15 @@
 #include "app/panels.h"
 
 #include "framework/panels/panel_registry.h"
+#include "minigames/frame/ui_get_medal.h"
 
 namespace kiru {
 
-void RegisterPanels([[maybe_unused]] PanelRegistry& registry) {
+void RegisterPanels(PanelRegistry& registry) {
   // Title, HUD and town map
 
   // Mini-games
+  registry.Add<UIGetMedal>(UIPanelID::Medal);
 }
 
 }  // namespace kiru

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/routine.h"
+#include "engine/scene/script.h"
+
+namespace kiru {
+
+class Image;
+
+// Shows a child who cannot read what to do with a reward: an arrow bobs over the athlete who is to have it,
+// and a finger carries a pale copy there, again and again. Nothing in it catches a pointer.
+class RewardHint final : public Script {
+ public:
+  void Show(Ref<Image> reward, Ref<Node> receiver);
+  // The child has picked the reward up: only the arrow stays.
+  void StopGesture();
+  void Hide();
+
+  // Empty while the hint is hidden.
+  Ref<Node> Receiver() const { return receiver_; }
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnLateUpdate() override;
+  Routine GestureRoutine(Ref<Node> reward);
+
+  Ref<Node> marker_;
+  Ref<Node> gesture_;
+  Ref<Image> ghost_;
+  Ref<Node> receiver_;
+  RoutineHandle gestureRoutine_;
+};
+
+}  // namespace kiru
