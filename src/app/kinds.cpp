@@ -4,6 +4,7 @@ namespace kiru {
 
 void RegisterKinds(KindRegistry& kinds) {
   RegisterToyBoxKinds(kinds);
+  RegisterRoleKinds(kinds);
   RegisterHolderKinds(kinds);
   RegisterPropKinds(kinds);
 }

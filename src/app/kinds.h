@@ -8,6 +8,7 @@ class KindRegistry;
 void RegisterKinds(KindRegistry& kinds);
 
 void RegisterToyBoxKinds(KindRegistry& kinds);
+void RegisterRoleKinds(KindRegistry& kinds);
 void RegisterHolderKinds(KindRegistry& kinds);
 void RegisterPropKinds(KindRegistry& kinds);
 

@@ -11,6 +11,8 @@
 #include "framework/util/extensions.h"
 #include "interact/kiru_interact_manager.h"
 #include "interact/kiru_interact_utils.h"
+#include "roles/holders/kiru_holder_role.h"
+#include "roles/kiru_roles_manager.h"
 
 namespace kiru {
 namespace {
@@ -55,7 +57,15 @@ void AbsKiruScene::LoadSceneData() {
   ReOrder(0, true);
 }
 
-Ref<IKiruUnit> AbsKiruScene::BuildSceneUnit(int unitId) { return SpawnUnit(unitId); }
+Ref<IKiruUnit> AbsKiruScene::BuildSceneUnit(int unitId) {
+  const kiruRoleItem* roleRow = KiruRolesManager::RoleRowOfUnit(unitId);
+  if (!roleRow) return SpawnUnit(unitId);
+  const Ref<IKiruUnit> role = KiruRolesManager::Instance().GetRolesFromPool(roleRow->id);
+  AddRoleDataToTargetScene(role, *this);
+  KiruHolderRoleNew::AddRoleToScene(*RoleHolderOf(*role), *this);
+  role->LoadUnitBaseData();
+  return role;
+}
 
 void AbsKiruScene::LoadSceneDefaultRoleData() {
   for (const std::string& entry : row_.sceneDefaultRoles) {
@@ -129,6 +139,11 @@ void AbsKiruScene::AddRoleDataToTargetScene(Ref<IKiruUnit> role, AbsKiruScene& t
   role->TrsKiru()->SetParent(target.KiruScene());
 }
 
+void AbsKiruScene::RemoveRoleFromScene(IKiruUnit& role, AbsKiruScene& scene) {
+  KiruHolderRoleNew::RemoveRolePossessionsFromCurScene(RoleHolderOf(role), scene);
+  Events().Dispatch<EGameEvent::START_MOVE_DRAGGER>(role.UnitIndex());
+}
+
 void AbsKiruScene::ReOrder(int baseOrder, bool) {
   std::vector<Ref<IKiruUnit>> units = SceneUnitDict.Values();
   std::erase_if(units, [](const Ref<IKiruUnit>& unit) { return !unit->IsStoredInSceneUnits(); });
@@ -141,6 +156,10 @@ void AbsKiruScene::ReOrder(int baseOrder, bool) {
 
 void AbsKiruScene::ReorderAll(KiruIndex index) {
   if (const Ref<IKiruUnit> unit = FindUnit(index)) ReorderAll(*unit);
+}
+
+void AbsKiruScene::ReorderFromFirst() {
+  if (!OrderedUnits.empty()) renderOrder_.OrderMax = ReOrderFrom(OrderedUnits.begin(), renderOrder_.OrderMin);
 }
 
 void AbsKiruScene::ReorderAll(IKiruUnit& unit) {

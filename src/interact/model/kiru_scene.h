@@ -75,6 +75,8 @@ class AbsKiruScene : public IKiruScene {
   const KiruUnitSaveData* SavedRecordOf(int unitId) const;
 
   static void AddRoleDataToTargetScene(Ref<IKiruUnit> role, AbsKiruScene& target);
+  // Unlists the role and all that it carries, and picks it up from whatever it is on.
+  static void RemoveRoleFromScene(IKiruUnit& role, AbsKiruScene& scene);
 
   KiruRenderOrder RenderOrder() const final { return renderOrder_; }
   void SetRenderOrder(KiruRenderOrder order) final { renderOrder_ = order; }
@@ -85,6 +87,8 @@ class AbsKiruScene : public IKiruScene {
   virtual void ReorderAll(IKiruUnit& unit);
   // Does nothing for a unit that is not here.
   void ReorderAll(KiruIndex index);
+  // The same from the hindmost unit on. Does nothing before the first ordering.
+  void ReorderFromFirst();
 
   OrderedMap<KiruIndex, Ref<KiruDropperCatcherBehaviourDecoratorBase>> SceneDropperCatcher;
   Ref<KiruDrooperCatcherBalloon> BalloonCatcher;

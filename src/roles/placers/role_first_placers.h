@@ -1,0 +1,34 @@
+#pragma once
+
+#include "interact/placers/kiru_placer_decorator_base.h"
+
+// Placers that treat a role as one more holder, and stop at the first that is hit. A role has no hold area,
+// so they fall off it: for things that are really worn or held, see kiru_placer_role_related.h.
+namespace kiru {
+
+class KiruPlacerRoleHandheld : public KiruPlacerDecoratorBase {
+ public:
+  using KiruPlacerDecoratorBase::KiruPlacerDecoratorBase;
+
+ protected:
+  bool CheckInputCollider(const Hits& hits) final;
+
+ private:
+  static Ref<KiruHolderDecorator> PutOnRoleCheck(const RayHit& hit);
+};
+
+// The scene orders these two even while a holder has them.
+class KiruPlacerClothesNew : public KiruPlacerRoleHandheld {
+ public:
+  using KiruPlacerRoleHandheld::KiruPlacerRoleHandheld;
+
+  bool IsStoredInSceneUnits() const final { return true; }
+  void ReOrder(int baseOrder, bool ifSaveOrder) final { UnitView().ReOrder(baseOrder, ifSaveOrder); }
+};
+
+class KiruPlacerHeadwearNew final : public KiruPlacerClothesNew {
+ public:
+  using KiruPlacerClothesNew::KiruPlacerClothesNew;
+};
+
+}  // namespace kiru

@@ -1,0 +1,31 @@
+#include "roles/role_drawer.h"
+
+#include "framework/panels/gui_module.h"
+#include "framework/panels/ui_base.h"
+#include "interact/model/kiru_view.h"
+#include "interact/model/render_order.h"
+
+namespace kiru {
+namespace {
+
+void MoveToLayers(Node& root, Layer layer, SortingLayer sortingLayer) {
+  root.ForEachInSubtree(Include::Inactive, [&](Node& node) {
+    node.SetLayer(layer);
+    for (const Ref<Sorted>& sorted : node.GetAll<Sorted>()) sorted->SetSortingLayer(sortingLayer);
+  });
+}
+
+}  // namespace
+
+Ref<IRoleDrawer> FindRoleDrawer() {
+  return Gui().GetExistedPanel<UIBase>(UIPanelID::KiruInteract).As<IRoleDrawer>();
+}
+
+void DrawOverDrawer(Node& root) {
+  MoveToLayers(root, Layer::Named("UI"), SortingLayer::Named("KiruRoleUI"));
+  SetSpriteMaskInteraction(root, MaskInteraction::None);
+}
+
+void DrawInScene(Node& root) { MoveToLayers(root, AbsKiruView::KiruObjLayer(), SortingLayer{}); }
+
+}  // namespace kiru

@@ -1,0 +1,22 @@
+#include "roles/role_droppers.h"
+
+#include "interact/catchers/kiru_dropper_catcher_base.h"
+#include "interact/model/kiru_scene.h"
+
+namespace kiru {
+
+void KiruDropperRole::AddEvent() {
+  KiruDropperDecorator::AddEvent();
+  Events().AddEventListener<EGameEvent::ON_SCENE_START_TO_HIDE>(this, &KiruDropperRole::OnSceneHideHandle);
+}
+
+void KiruDropperRole::OnSceneHideHandle(const DKValue<int, int>& change) {
+  if (!IsInScene(change.key) || !DropperCatcher()) return;
+  UnitInScene()->SceneRolePosDict[UnitIndex()] = {.RoleIndex = UnitIndex(),
+                                                  .ContainerIndex = DropperCatcher()->UnitIndex(),
+                                                  .StoreType = ERoleStoreType::DropperCatcher,
+                                                  .RoleWorldPos = TrsKiru()->Position()};
+  Events().Dispatch<EGameEvent::RETURN_ROLE_BACK_TO_ROLE_PANEL>(UnitIndex());
+}
+
+}  // namespace kiru
