@@ -2,11 +2,19 @@
 
 #include "framework/panels/panel_registry.h"
 #include "minigames/frame/ui_get_medal.h"
+#include "shell/hud/ui_kiru_interact.h"
+#include "shell/ui_init.h"
+#include "shell/ui_loading.h"
+#include "shell/ui_start_anim.h"
 
 namespace kiru {
 
 void RegisterPanels(PanelRegistry& registry) {
   // Title, HUD and town map
+  registry.Add<UIInit>(UIPanelID::Init);
+  registry.Add<UIStartAnim>(UIPanelID::StartAnim);
+  registry.Add<UILoading>(UIPanelID::Loading);
+  registry.Add<UIKiruInteract>(UIPanelID::KiruInteract);
 
   // Mini-games
   registry.Add<UIGetMedal>(UIPanelID::Medal);

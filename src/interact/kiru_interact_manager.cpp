@@ -6,9 +6,11 @@
 #include "framework/audio/audio_module.h"
 #include "framework/data/data_manager.h"
 #include "framework/events/game_event_dispatcher.h"
+#include "framework/util/while_alive.h"
 #include "interact/scene_camera.h"
 #include "interact/scene_effects.h"
 #include "interact/touch_router.h"
+#include "shell/ui_loading.h"
 
 namespace kiru {
 namespace {
@@ -104,8 +106,10 @@ void KiruInteractManager::LoadScene(const kiruSceneItem& row) {
 void KiruInteractManager::ChangeSceneHandle(int sceneId) {
   if (std::exchange(ifChangingScene, true)) return;
   Events().Dispatch<EGameEvent::RESET_CURRENT_SCENE_STATE>(curScene_);
-  ChangeToScene(sceneId);
-  ifChangingScene = false;
+  UILoading::FakeLoad(WhileAlive(*this, [this, sceneId] {
+    const Finally done([this] { ifChangingScene = false; });
+    ChangeToScene(sceneId);
+  }));
 }
 
 void KiruInteractManager::UpdateKiruRootStateHandle(bool shown) {

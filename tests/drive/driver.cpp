@@ -24,6 +24,7 @@ int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds * Cloc
 void Driver::Launch() {
   LaunchEmpty();
   app_->Boot();
+  booted_ = true;
   Step();
 }
 
@@ -35,6 +36,11 @@ void Driver::LaunchEmpty() {
   if (launch.lang.empty()) launch.lang = "en";
   app_.emplace(OpenPack(packName), launch, LogicalScreen::ForWindow(launch.width, launch.height));
   UseOffscreenGraphics();
+}
+
+void Driver::Quit() {
+  app_.reset();
+  booted_ = false;
 }
 
 std::filesystem::path Driver::DataFolder() const {

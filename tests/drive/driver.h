@@ -31,7 +31,7 @@ class Driver {
   void Launch();
   // The same with no scene loaded, for a test that builds its own.
   void LaunchEmpty();
-  void Quit() { app_.reset(); }
+  void Quit();
   std::filesystem::path DataFolder() const;
 
   void Step(int frames = 1);
@@ -52,6 +52,11 @@ class Driver {
   void Drag(const Target& from, const Target& to, float seconds = kDefaultDragSeconds);
   void Focus(bool focused);
 
+  // These get there from anywhere, and wait until it can be played. Any venue of the pack will do, whether or
+  // not the town has a door to it.
+  void Map();
+  void Venue(int sceneId);
+
   // Quits the game and stands one template on a plain ground, without its scripts. Launch goes back to the
   // game.
   Ref<Node> Show(const std::string& templatePath, const std::string& animation = "");
@@ -71,6 +76,7 @@ class Driver {
 
   TempFolder scratch_;
   std::optional<App> app_;
+  bool booted_ = false;  // The game itself is running, not an empty app.
   std::map<int, Pixel> fingers_;
 };
 

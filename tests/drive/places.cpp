@@ -1,16 +1,76 @@
 #include "drive/places.h"
 
-#include "engine/core/global.h"
+#include "drive/driver.h"
+#include "engine/ui/pointer_events.h"
+#include "framework/data/data_manager.h"
+#include "framework/events/game_event_dispatcher.h"
 #include "framework/panels/gui_module.h"
+#include "interact/kiru_interact_manager.h"
+#include "shell/hud/ui_kiru_interact.h"
+#include "shell/ui_loading.h"
 
 namespace kiru {
+namespace {
+
+constexpr float kStorySeconds = 40;
+
+// Asking for the module before "Main" has made it would leave it without its canvas.
+UIPanelID CurrentPanel() { return GlobalExists<GUIModule>() ? Gui().CurShowPanelID() : UIPanelID::Invalid; }
+
+bool HudIsShown() {
+  const Ref<UIKiruInteract> hud = GlobalExists<GUIModule>() ? UIKiruInteract::Find() : nullptr;
+  return hud && hud->GetNode().IsActive();
+}
+
+void WaitOutCover(Driver& driver) {
+  driver.Until("the cover to go", [] { return CurrentPanel() != UIPanelID::Loading; });
+}
+
+// By way of the story, if this is the first launch.
+void LeaveTitle(Driver& driver) {
+  driver.Until("the title", [] { return CurrentPanel() != UIPanelID::Invalid; });
+  if (CurrentPanel() == UIPanelID::Init) {
+    // Not by a finger, which an alert could be in the way of.
+    PointerEvents::Deliver(RequireActive("btn_start/btn_start/btn_start"), PointerAction::Click, {});
+  }
+  driver.Until(
+      "the town", [] { return static_cast<bool>(UIKiruInteract::Find()); }, kStorySeconds);
+}
+
+// Ends on the map or in a venue, with nothing over it.
+void ReachTownOrVenue(Driver& driver) {
+  driver.Step();
+  LeaveTitle(driver);
+  WaitOutCover(driver);
+}
+
+}  // namespace
+
+void Driver::Map() {
+  if (!booted_) Launch();
+  ReachTownOrVenue(*this);
+  if (!HudIsShown()) return;
+  PointerEvents::Deliver(RequireActive("UIKiruInteract/tl/btn_back"), PointerAction::Click, {});
+  Until("the way back", [] { return !HudIsShown(); });
+  WaitOutCover(*this);
+}
+
+// What a door does, but for moving the avatar.
+void Driver::Venue(int sceneId) {
+  Map();
+  if (!Tables().GetKiruSceneItemByID(sceneId)) Fail("there is no venue {}", sceneId);
+  UILoading::FakeLoad([sceneId] { Interact().ChangeToScene(sceneId); });
+  Events().Dispatch<BXGGameEvent::SUSPEND_BIGMAP>();
+  Events().Dispatch<QTRGameEvent::KIRUSCENE_TO_BIGMAP>(false);
+  Events().Dispatch<BXGGameEvent::CLEAR_ALL_NPC>();
+  Events().Dispatch<BXGGameEvent::STOP_PLAYER_INPUT>();
+  WaitOutCover(*this);
+}
 
 Whereabouts CurrentWhereabouts() {
   Whereabouts place;
-  // Asking for the module before "Main" has made it would leave it without its canvas.
-  if (GlobalExists<GUIModule>() && Gui().CurShowPanelID() != UIPanelID::Invalid) {
-    place.panel = InfoOf(Gui().CurShowPanelID()).Name();
-  }
+  if (CurrentPanel() != UIPanelID::Invalid) place.panel = InfoOf(CurrentPanel()).Name();
+  if (HudIsShown() && Interact().CurScene()) place.venue = CurScene().SceneId();
   return place;
 }
 

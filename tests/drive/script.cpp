@@ -71,6 +71,8 @@ const Command kCommands[] = {
      }},
     {"focus", "on|off", "come to the front, or go to the background",
      [](Driver& driver, const Arguments& a) { driver.Focus(a.OnOrOff(0)); }},
+    {"map", "", "go to the town map", [](Driver& driver, const Arguments&) { driver.Map(); }},
+    {"venue", "ID", "go into a venue", [](Driver& driver, const Arguments& a) { driver.Venue(a.Int(0)); }},
     {"show", "TEMPLATE [ANIMATION]", "one template alone on a plain ground",
      [](Driver& driver, const Arguments& a) { driver.Show(a.Text(0), a.Text(1)); }},
     {"shot", "FILE.png", "save the picture",

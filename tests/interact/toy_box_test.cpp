@@ -17,11 +17,8 @@ constexpr float kLiftPixels = 40;
 void ToyBoxTest::Enter(int sceneId) {
   Until("GameCore");
   Step();
-  if (!Interact().IfInitialized()) {
-    if (Gui().CurShowPanelID() == UIPanelID::Init)
-      Gui().ClosePanel(UIPanelID::Init, EUIpanelCloseType::Dispose);
-    Interact().Init();
-  }
+  // The HUD starts the toy box, and brings a venue's own roles out of its drawer.
+  if (!Interact().IfInitialized()) Gui().ShowPanel(UIPanelID::KiruInteract);
   Events().Dispatch<QTRGameEvent::KIRUSCENE_TO_BIGMAP>(false);
   Interact().ChangeToScene(sceneId);
   Step();
