@@ -14,6 +14,7 @@
 #include "interact/kind_registry.h"
 #include "platform/device.h"
 #include "platform/host.h"
+#include "platform/settings.h"
 
 namespace kiru {
 namespace {
@@ -40,6 +41,7 @@ Pack OpenPack(std::string_view fileName) {
 
 App::App(Pack pack, const Options& options, LogicalScreen screen)
     : engine_({.pack = std::move(pack), .screen = screen, .seed = options.seed}) {
+  if (!options.settings.empty()) Global<Settings>() = LoadSettings(options.settings);
   SetUpDevice(Global<Device>(), options);
   RegisterGameComponents(Global<ComponentRegistry>());
   RegisterPanels(Global<PanelRegistry>());

@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.h"
 #include "framework/framework_components.h"
 #include "minigames/frame/frame_components.h"
+#include "services/service_components.h"
 
 namespace kiru {
 
@@ -18,6 +19,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterGameFrameComponents(registry);
 
   // Services
+  RegisterServiceComponents(registry);
 }
 
 }  // namespace kiru

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "platform/address.h"
 #include "platform/host.h"
 #include "platform/window.h"
 
@@ -28,6 +29,7 @@ void Play(const Options& options) {
   App app(std::move(pack), options, LogicalScreen::ForWindow(pixels.x, pixels.y));
   Global<AudioSystem>().SetDevice(AudioDevice::OpenSpeakers());
   host::EnableVibration();
+  Global<Browser>().open = host::OpenInBrowser;
 
   app.Boot();
   const auto step = [&](const Action& draw) {

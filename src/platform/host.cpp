@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/core/log.h"
+
 namespace kiru::host {
 namespace {
 
@@ -36,6 +38,10 @@ std::string Model() {
   std::string name;
   std::ifstream product("/sys/devices/virtual/dmi/id/product_name");
   return std::getline(product, name) && !name.empty() ? name : SDL_GetPlatform();
+}
+
+void OpenInBrowser(const std::string& address) {
+  if (SDL_OpenURL(address.c_str()) != 0) Warn("cannot open {}: {}", address, SDL_GetError());
 }
 
 void EnableVibration() {

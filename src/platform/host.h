@@ -18,6 +18,9 @@ std::filesystem::path ProgramFolder();
 
 std::string Model();
 
+// Hands the address to the browser or the store as it is. The game calls `OpenAddress`, which checks it.
+void OpenInBrowser(const std::string& address);
+
 // Opens the vibration motor, if there is one. Until then `Vibrate` does nothing.
 void EnableVibration();
 void Vibrate(float seconds);

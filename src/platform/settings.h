@@ -25,7 +25,9 @@ struct Settings {
   std::string storeAppId;
   std::string storeAddress;
   std::string androidStoreAddress;
-  std::string platformId;
+  std::string storeLookupAddress;
+  std::string developerAddress;
+  std::string platformID;
 
   std::string moreAppsAddress;
   std::string privacyAddress;

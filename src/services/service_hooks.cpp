@@ -3,7 +3,9 @@
 #include "engine/core/global.h"
 #include "framework/app/app_hooks.h"
 #include "platform/ads/ad_network.h"
+#include "framework/time/frame_hub.h"
 #include "platform/settings.h"
+#include "platform/web.h"
 #include "services/ads/admob_extension.h"
 #include "services/ads/ads_module.h"
 #include "services/analytics/analytics_module.h"
@@ -29,12 +31,26 @@ void ShowSplashAd(float timeoutSeconds, Action complete, Action failed) {
   extension.ShowSplash(timeoutSeconds);
 }
 
+using StoreReply = std::function<void(std::string record)>;
+
+Routine LookUpRoutine(StoreReply reply) {
+  const Settings& settings = Global<Settings>();
+  std::optional<std::string> record;
+  Routine get = WebGet(settings.storeLookupAddress + settings.storeAppId, &record);
+  co_await get;
+  if (record) reply(*record);
+}
+
 }  // namespace
 
 void ConnectServiceHooks(AppHooks& hooks) {
+  const Settings& settings = Global<Settings>();
   hooks.askTrackingConsent = ATT::OnReady;
   hooks.initAds = InitAds;
-  hooks.showSplashAd = ShowSplashAd;
+  if (!settings.splashAdId.empty()) hooks.showSplashAd = ShowSplashAd;
+  if (!settings.storeLookupAddress.empty()) {
+    hooks.lookUpStoreRecord = [](StoreReply reply) { Hub().StartRoutine(LookUpRoutine(std::move(reply))); };
+  }
   hooks.adsModule = Ads;
   hooks.analyticsModule = Analytics;
   hooks.showHighPraise = RoutineUtils::ShowHighPraise;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kiru {
+
+// What the cross-promotion endpoint answers. File names are relative to `baseUrl`.
+struct ServerData {
+  struct app {
+    std::string icon;
+    std::string link;
+  };
+
+  // Nothing when the text is no such document. Missing keys read as empty.
+  static std::optional<ServerData> Parse(std::string_view json);
+
+  std::string baseUrl;
+  std::vector<app> apps;
+  // The badge that goes on every icon.
+  std::string more;
+};
+
+}  // namespace kiru

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kiru {
+
+class ComponentRegistry;
+
+void RegisterServiceComponents(ComponentRegistry& registry);
+
+}  // namespace kiru
