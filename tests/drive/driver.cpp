@@ -3,11 +3,13 @@
 #include "drive/dump.h"
 #include "drive/monkey.h"
 #include "drive/show.h"
+#include "drive/unruly_ads.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/clock.h"
 #include "engine/core/error.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
+#include "platform/ads/ad_network.h"
 #include "platform/offscreen.h"
 
 namespace kiru {
@@ -36,6 +38,7 @@ void Driver::LaunchEmpty() {
   if (launch.lang.empty()) launch.lang = "en";
   app_.emplace(OpenPack(packName), launch, LogicalScreen::ForWindow(launch.width, launch.height));
   UseOffscreenGraphics();
+  if (unrulyAds) SetAdNetwork(MakeUnrulyAdNetwork(launch.seed));
 }
 
 void Driver::Quit() {

@@ -21,10 +21,11 @@ class Driver {
   static constexpr float kDefaultTimeout = 20;
   static constexpr float kDefaultDragSeconds = 0.5f;
 
-  // Both apply from the next launch. Unless the options say otherwise the language is English, and saves go
+  // These apply from the next launch. Unless the options say otherwise the language is English, and saves go
   // to a fresh folder that lasts as long as the driver.
   Options options;
   std::string packName = "kiru.pack";
+  bool unrulyAds = false;  // See unruly_ads.h.
 
   // Quits, if need be, and boots afresh. Saves are kept, so a second call is the child coming back another
   // day.

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("--seed", driver.options.seed, "Seeds the game and the monkey")->type_name("N");
     commandLine.add_option("--pack", driver.packName, "Another pack, such as kiru-test.pack")
         ->type_name("FILE");
+    commandLine.add_flag("--unruly-ads", driver.unrulyAds, "Play with an ad network that misbehaves");
     commandLine.footer(ScriptHelp());
     CLI11_PARSE(commandLine, argc, argv);
 

@@ -29,7 +29,9 @@ class BootTest : public GameContentTest {
 
 TEST_F(BootTest, ThreeLogosPlayInTurnAndThenMainIsLoaded) {
   Global<AppHooks>().showSplashAd = [](float, Action, Action) { ADD_FAILURE() << "a splash ad was shown"; };
-  const Ref<Node> boot = LoadBoot()->GetNode();
+  const Ref<GameStartAnim> logos = LoadBoot();
+  logos->ifSplash = true;
+  const Ref<Node> boot = logos->GetNode();
   std::vector<std::string> shown;
   bool jinglePlayed = false;
   int frames = 0;
