@@ -5,11 +5,12 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# When it optimises, GCC 12 reports overruns inside std::string and std::vector that are not there.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread")
 set(KIRU_DEBUG_INFO "-g1" CACHE STRING "Debug information of debug builds; -g adds variables, and is slower")
 set(CMAKE_CXX_FLAGS_DEBUG "${KIRU_DEBUG_INFO} -D_GLIBCXX_ASSERTIONS")
 
-# GCC 12 reports overlaps and overruns inside std::string that are not there.
+# GCC 12 reports overlaps inside std::string that are not there.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-range-loop-construct)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 include_directories(${PROJECT_SOURCE_DIR}/src)
