@@ -1,6 +1,6 @@
 #include "shell/hud/kiru_role_item.h"
 
-#include "engine/render/renderer.h"
+#include "engine/anim/armature.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/audio/audio_module.h"
 #include "holders/kiru_holder_decorator.h"
@@ -11,21 +11,15 @@
 #include "interact/kiru_interact_utils.h"
 #include "interact/placers/kiru_placer_decorator_base.h"
 #include "interact/scene_camera.h"
+#include "roles/body/role_body.h"
+#include "roles/holders/kiru_holder_role.h"
+#include "roles/kiru_roles_manager.h"
+#include "roles/role_drawer.h"
 
 namespace kiru {
 namespace {
 
 constexpr Vec3 RoleOffset{0.36f, 120, 0};
-constexpr std::string_view KIRUROLE_LAYER_NAME = "KiruRoleUI";
-constexpr std::string_view KIRUROLE_SORTINGLAYER_INSCENE_NAME = "Default";
-
-// Decides which camera shows the role and all that it carries, and in front of what.
-void PutOnLayers(const IKiruUnit& role, Layer layer, std::string_view sortingLayer) {
-  role.TrsKiru()->ForEachInSubtree(Include::Inactive, [&](Node& node) {
-    node.SetLayer(layer);
-    for (const Ref<Sorted>& drawn : node.GetAll<Sorted>()) drawn->SetSortingLayer(sortingLayer);
-  });
-}
 
 }  // namespace
 
@@ -41,26 +35,29 @@ void KiruRoleItem::LoadData() {
   root.SetParent(trs_roleRoot);
   root.SetLocalEuler({});
   root.SetLocalPosition(RoleOffset);
-  PutOnLayers(Role(), Layer::Named("UI"), KIRUROLE_LAYER_NAME);
-  for (const Ref<Renderer>& renderer : root.GetAllInChildren<Renderer>(Include::Inactive)) {
-    renderer->SetMaskInteraction(MaskInteraction::None);
-  }
+  DrawOverDrawer(root);
+  RoleBodyOf(Role())->ifOpenInertia = false;
 }
 
 float KiruRoleItem::WorldX() const { return rtsObj->GetNode().Position().x; }
 
 void KiruRoleItem::Lift(int order) {
   Events().Dispatch<EGameEvent::UPDATE_SPECIFIC_ROLE_INERTIA_STATE>({Role().UnitIndex(), true});
+  RoleBodyOf(Role())->PlayHappyAnim(Armature::kEndless);
   Role().ReOrder(order, true);
 }
 
 void KiruRoleItem::Settle() {
   Events().Dispatch<EGameEvent::UPDATE_SPECIFIC_ROLE_INERTIA_STATE>({Role().UnitIndex(), false});
+  RoleBody& body = *RoleBodyOf(Role());
+  body.PlayIdleAnim(Armature::kEndless);
+  body.SetAsIdleState();
   Role().ReOrder(kBaseOrder, true);
 }
 
 void KiruRoleItem::DropIntoScene(Vec2 screenPos) {
   JoinScene(CurScene());
+  Audio().PlaySound(RoleHolderOf(Role())->KiruRoleCfg.roleEnterAudioId);
   const Vec3 finger = KiruInteractUtils::ScreenPosToScenePos(screenPos);
   Role().TrsKiru()->SetPosition(finger + Vec3(0, SceneCam().MoveOffset(), 0));
 
@@ -86,13 +83,16 @@ void KiruRoleItem::RestoreInScene(AbsKiruScene& scene, const DSceneRolePos& plac
   }
 }
 
-void KiruRoleItem::Dispose() { rtsObj->GetNode().Destroy(); }
+void KiruRoleItem::Dispose() {
+  KiruRolesManager::Instance().RelesaeRoleToPool(RoleInstance);
+  rtsObj->GetNode().Destroy();
+}
 
 // The role must be out from under the view before that goes.
 void KiruRoleItem::JoinScene(AbsKiruScene& scene) {
   AbsKiruScene::AddRoleDataToTargetScene(RoleInstance, scene);
-  Role().TrsKiru()->SetParent(scene.KiruScene());
-  PutOnLayers(Role(), AbsKiruView::KiruObjLayer(), KIRUROLE_SORTINGLAYER_INSCENE_NAME);
+  KiruHolderRoleNew::AddRoleToScene(*RoleHolderOf(Role()), scene);
+  DrawInScene(*Role().TrsKiru());
   rtsObj->GetNode().Destroy();
 }
 

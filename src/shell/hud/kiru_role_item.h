@@ -10,7 +10,6 @@ class IKiruUnit;
 class Node;
 class UiRect;
 struct DSceneRolePos;
-struct PointerEvent;
 
 // One slot of the drawer. It shows the live role, which it only borrows.
 class KiruRoleItem : public Object {

@@ -11,6 +11,7 @@
 #include "framework/ui/base_adapter.h"
 #include "framework/ui/uui_event_mult_listener.h"
 #include "interact/model/kiru_unit.h"
+#include "roles/kiru_roles_manager.h"
 #include "shell/hud/drawer_switch.h"
 
 namespace kiru {
@@ -55,6 +56,10 @@ void RoleDrawer::SetUp() {
 
 void RoleDrawer::InitRoles() {
   if (std::exchange(ifRoleListInit, true)) return;
+  for (const auto& [id, row] : Tables().p_kiruRole.Dict) {
+    if (row.isRealRole != 1) continue;
+    AllRoles.push_back(Create<KiruRoleItem>(KiruRolesManager::Instance().GetRolesFromPool(id)));
+  }
   MakeMissingViews();
   LayOut(Move::Jump);
 }
@@ -74,6 +79,12 @@ void RoleDrawer::Dispose() {
 
 bool RoleDrawer::CanAcceptUserInput() const {
   return std::ranges::none_of(AllRoleTweener, [](const Tween& slide) { return static_cast<bool>(slide); });
+}
+
+std::optional<Vec3> RoleDrawer::DrawerPointAt(Vec2 screenPos) const {
+  const Camera& camera = *Gui().UICamera();
+  if (!rts_tmpContent->ContainsScreenPoint(screenPos, camera)) return std::nullopt;
+  return rts_tmpContent->ScreenToWorld(screenPos, camera);
 }
 
 // --- Fingers
@@ -115,7 +126,7 @@ void RoleDrawer::OnEndDrag(KiruRoleItem& item, const PointerEvent& event) {
   if (&item != CurHaulOutRole.get()) return sr_roles->OnPointer(PointerAction::EndDrag, event);
 
   CurClickRole = nullptr;
-  if (rts_tmpContent->ContainsScreenPoint(event.position, *Gui().UICamera())) {
+  if (DrawerPointAt(event.position)) {
     SetCurHualOutItemBack();
   } else {
     std::exchange(CurHaulOutRole, nullptr)->DropIntoScene(event.position);
@@ -143,7 +154,7 @@ void RoleDrawer::SetCurHualOutItemBack() {
 
 // --- The row
 
-void RoleDrawer::AddRole(Ref<IKiruUnit> role, float x, Move move) {
+void RoleDrawer::AddRole(IKiruUnit& role, float x, Move move) {
   switch_.InterruptWait();
   Insert(Create<KiruRoleItem>(role), x, move);
 }

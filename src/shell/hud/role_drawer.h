@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/anim/tween.h"
@@ -11,6 +12,7 @@ namespace kiru {
 class BaseAdapter;
 class DrawerSwitch;
 class ScrollView;
+struct PointerEvent;
 
 // The row of roles who are in no venue, and the lifting of one of them by a finger.
 class RoleDrawer : public Object {
@@ -21,8 +23,8 @@ class RoleDrawer : public Object {
   // Fills it with every real role, once.
   void InitRoles();
   // Puts the role into the slot nearest to a point of the world. The others slide aside, or jump.
-  void AddRoleAtPos(Ref<IKiruUnit> role, Vec3 position) { AddRole(role, position.x, Move::Slide); }
-  void AddRoleAtPosImmediately(Ref<IKiruUnit> role, Vec3 position) { AddRole(role, position.x, Move::Jump); }
+  void AddRoleAtPos(IKiruUnit& role, Vec3 position) { AddRole(role, position.x, Move::Slide); }
+  void AddRoleAtPosImmediately(IKiruUnit& role, Vec3 position) { AddRole(role, position.x, Move::Jump); }
   // Takes the role's item out of the row, which closes up at once. Null when the role is not in the drawer.
   Owned<KiruRoleItem> HaulOutRoleImmediately(KiruIndex role);
   // Gives every role back to the pool.
@@ -32,7 +34,8 @@ class RoleDrawer : public Object {
   const std::vector<Owned<KiruRoleItem>>& Items() const { return AllRoles; }
   // False while items are sliding.
   bool CanAcceptUserInput() const;
-  Ref<UiRect> DropZone() const { return rts_tmpContent; }
+  // The point of the world at a pixel of the drop zone; none outside it.
+  std::optional<Vec3> DrawerPointAt(Vec2 screenPos) const;
 
  private:
   enum class Move { Slide, Jump };
@@ -46,7 +49,7 @@ class RoleDrawer : public Object {
 
   void HaulOutRoltItem(KiruRoleItem& item);
   void SetCurHualOutItemBack();
-  void AddRole(Ref<IKiruUnit> role, float x, Move move);
+  void AddRole(IKiruUnit& role, float x, Move move);
   void Insert(Owned<KiruRoleItem> item, float x, Move move);
   Owned<KiruRoleItem> Remove(const KiruRoleItem& item, Move move);
   void MakeMissingViews();

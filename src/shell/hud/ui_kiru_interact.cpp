@@ -1,6 +1,5 @@
 #include "shell/hud/ui_kiru_interact.h"
 
-#include "engine/ui/ui_rect.h"
 #include "framework/app/app_handle.h"
 #include "framework/audio/audio_module.h"
 #include "framework/events/game_event_dispatcher.h"
@@ -54,7 +53,6 @@ void UIKiruInteract::OnInit() {
   Node& root = GetNode();
   switch_ = Create<DrawerSwitch>(*root.Require("b"));
   drawer_ = Create<RoleDrawer>(*root.Require("b"), *switch_);
-  rts_tmpContent = drawer_->DropZone();
   btn_gametarget = root.Require("tr/btn_game/target");
 
   UUIEventMultListener::Get(root.Require("tl/btn_back"))
@@ -92,6 +90,11 @@ void UIKiruInteract::AddEvent() {
       this, [this](bool valid) { switch_->ifBtnSwitchValid = valid; });
   events.AddEventListener<ROLE_PANEL_AUTO_HIDE_STATE>(
       this, [this](bool valid) { switch_->ifValidAutoHide = valid; });
+}
+
+bool UIKiruInteract::IsReadyForRoles() const {
+  return SwitchState() == ESwitchState::On && !switch_->IfSwitchAnimPlaying() &&
+         drawer_->CanAcceptUserInput();
 }
 
 void UIKiruInteract::HideRolePanel() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/panels/ui_base.h"
+#include "roles/role_drawer.h"
 #include "services/ads/interstitial_request.h"
 #include "shell/hud/drawer_switch.h"
 #include "shell/hud/role_drawer.h"
@@ -9,7 +10,7 @@ namespace kiru {
 
 // The HUD over every venue: the way back to the town, the mini-games' button and the role drawer. It stays
 // loaded for the run, and is only switched off for the map and the games.
-class UIKiruInteract final : public UIBase {
+class UIKiruInteract final : public UIBase, public IRoleDrawer {
  public:
   // Empty until the title has handed over.
   static Ref<UIKiruInteract> Find();
@@ -19,16 +20,17 @@ class UIKiruInteract final : public UIBase {
   void OnShow(const PanelArgs& args) override;
   void OnDispose() override;
 
-  // The drawer takes a role, which must have left its venue, into the slot nearest to a point of the world.
-  void AddRoleAtPos(Ref<IKiruUnit> role, Vec3 position) { drawer_->AddRoleAtPos(role, position); }
-  void AddRoleAtPosImmediately(Ref<IKiruUnit> role, Vec3 position) {
+  bool IsReadyForRoles() const override;
+  std::optional<Vec3> DrawerPointAt(Vec2 screenPos) const override {
+    return drawer_->DrawerPointAt(screenPos);
+  }
+  void AddRoleAtPos(IKiruUnit& role, Vec3 position) override { drawer_->AddRoleAtPos(role, position); }
+  void AddRoleAtPosImmediately(IKiruUnit& role, Vec3 position) override {
     drawer_->AddRoleAtPosImmediately(role, position);
   }
+
   ESwitchState SwitchState() const { return switch_->State(); }
   void SetSwitchState(ESwitchState state) { switch_->ChangeSwitchState(state); }
-  bool IfSwitchAnimPlaying() const { return switch_->IfSwitchAnimPlaying(); }
-  // False while the roles in the drawer are sliding to new slots.
-  bool CanAcceptUserInput() const { return drawer_->CanAcceptUserInput(); }
   const RoleDrawer& Drawer() const { return *drawer_; }
 
   // Slides the drawer shut, if it is open.
@@ -36,8 +38,7 @@ class UIKiruInteract final : public UIBase {
   // Plays the sound for a panel's opening or closing.
   static void PanelStateChange(bool open);
 
-  Ref<UiRect> rts_tmpContent;  // The drawer's drop zone, as the UI camera sees it.
-  Ref<Node> btn_gametarget;    // Where won medals fly to.
+  Ref<Node> btn_gametarget;  // Where won medals fly to.
 
  private:
   void AddEvent();
