@@ -1,0 +1,119 @@
+#include <fstream>
+
+#include "drive/play_test.h"
+#include "engine/core/error.h"
+#include "engine/ui/text.h"
+#include "framework/app/game_core.h"
+#include "platform/address.h"
+#include "platform/files.h"
+#include "platform/settings.h"
+#include "services/analytics/analytics_module.h"
+#include "services/prompts/get_new_version.h"
+#include "services/prompts/my_alert.h"
+#include "services/prompts/rating_prompt.h"
+
+namespace kiru {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class ServicesTest : public PlayTest {
+ protected:
+  void Boot(std::string_view settings) {
+    options.settings = DataFolder() / "settings.json";
+    std::ofstream(options.settings) << settings;
+    Launch();
+    Global<Browser>().open = [this](const std::string& address) { opened.push_back(address); };
+    Until("the main scene", [] { return static_cast<bool>(GameCore::Instance()); });
+    Step(2);
+  }
+  void Answer(const std::string& button) {
+    Tap("card/buttons/" + button);
+    Step();
+  }
+  static std::string TextOf(std::string_view path) { return RequireActive(path)->Require<Text>()->GetText(); }
+
+  std::vector<std::string> opened;
+};
+
+constexpr std::string_view kStores = R"({"storeAppId": "12", "platformID": "34",
+    "storeAddress": "https://store.test/us/app/id", "androidStoreAddress": "market://details"})";
+
+TEST(SettingsTest, AMistakeIsNamed) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{\n\"bannerAdId\": }", "line 2"},
+      {"[]", "one JSON object"},
+      {R"({"bannerAdID": "x"})", "unknown setting \"bannerAdID\""},
+      {R"({"storeAppId": 12})", "\"storeAppId\" must be a text"},
+      {R"({"moreAppsAddress": "market://x"})", "http or https"},
+      {R"({"privacyAddress": "file:///etc/passwd"})", "\"privacyAddress\" must be"},
+  };
+  for (const auto& [json, message] : cases) {
+    EXPECT_THAT([json = json] { ParseSettings(json); }, testing::ThrowsMessage<Error>(HasSubstr(message)));
+  }
+}
+
+TEST_F(ServicesTest, OnlyWebAndStoreAddressesAreOpened) {
+  Boot("{}");
+  for (const char* address : {"", "file:///etc/passwd", "--help", "javascript:alert(1)", "https://", " http://a",
+                              "http://a b", "http://a\n", "HTTPS://a.test/?x=$(y)", "market://details?id=1"}) {
+    OpenAddress(address);
+  }
+  EXPECT_THAT(opened, ElementsAre("HTTPS://a.test/?x=$(y)", "market://details?id=1"));
+}
+
+TEST_F(ServicesTest, TheSecondLaunchAsksForARatingAndWithNoStoreOpensNothing) {
+  Boot("{}");
+  EXPECT_FALSE(FindActive("alert"));
+  options.lang = "zh_CN";
+  Boot("{}");
+  EXPECT_EQ(TextOf("card/title"), "请给个好评吧");
+  Answer("confirm");
+  EXPECT_FALSE(FindActive("alert"));
+  EXPECT_THAT(opened, IsEmpty());
+}
+
+TEST_F(ServicesTest, EachDialogKeepsItsOwnAnswer) {
+  Boot(kStores);
+  RoutineUtils::ShowHighPraise();
+  Answer("postpone");
+  EXPECT_THAT(opened, IsEmpty());
+
+  RoutineUtils::ShowHighPraise();
+  for (const int index : {-1, -2, -3}) MyAlert::Instance().CallBack(index);
+  Node::Make("")->Add<GetNewVersion>()->RemindUpdate();
+  MyAlert::Instance().CallBack(-2);
+  Wait(1);
+  Answer("confirm");
+  Answer("confirm");
+  EXPECT_THAT(opened, ElementsAre("market://details?id=12&showAllReviews=true", "https://store.test/us/app/id34",
+                                  "https://store.test/us/app/id12?mt=8&action=write-review"));
+
+  MyAlert::Instance().ShowAlertDialog({"title", "message"});
+  EXPECT_FALSE(FindActive("alert"));
+}
+
+TEST_F(ServicesTest, AnalyticsDropsEarlyEventsAndTimesAStayFromItsLastEntry) {
+  LaunchEmpty();
+  const std::string file = Global<Settings>().analyticsFile = DataFolder() / "events.jsonl";
+  Analytics().Start();
+  Analytics().EnterScene("gym");
+  Analytics().EnterScene("pool");
+  Wait(1);
+  Analytics().EnterScene("pool");
+  Wait(2);
+  for (const char* scene : {"pool", "pool", "gym"}) Analytics().ExitScene(scene);
+  Analytics().MinigameEnterTimes("\"体操\"");
+  EXPECT_EQ(ReadWholeFile(file), R"({"event":"pool进入"}
+{"event":"pool","parameters":{"time":2.0}}
+{"event":"pool退出"}
+{"event":"gym","parameters":{"time":3.0}}
+{"event":"gym退出"}
+{"event":"\"体操\"小游戏进入次数"}
+)");
+}
+
+}  // namespace
+}  // namespace kiru
