@@ -1,5 +1,6 @@
 #include "platform/analytics_log.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace kiru {
@@ -22,7 +23,9 @@ bool AnalyticsLog::Open(const std::string& path) {
 void AnalyticsLog::LogEvent(std::string_view name) { Append(file_, {{"event", name}}); }
 
 void AnalyticsLog::LogEvent(std::string_view name, std::string_view parameter, float value) {
-  Append(file_, {{"event", name}, {"parameters", Json::object({{parameter, value}})}});
+  // To three places, as a float widened to a double would print its noise.
+  const double rounded = std::round(value * 1000.0) / 1000;
+  Append(file_, {{"event", name}, {"parameters", Json::object({{parameter, rounded}})}});
 }
 
 void AnalyticsLog::SetUserProperty(std::string_view name, std::string_view value) {

@@ -10,6 +10,7 @@
 #include "framework/panels/gui_module.h"
 #include "framework/save/player_manager.h"
 #include "framework/ui/uui_event_mult_listener.h"
+#include "platform/address.h"
 #include "platform/settings.h"
 #include "services/analytics/analytics_module.h"
 #include "shell/ui_loading.h"
@@ -51,7 +52,7 @@ void UIInit::OnInit() {
   UUIEventMultListener::Get(GetNode().Require("btn_start/btn_start/btn_start"))
       ->OnClick.Add(this, &UIInit::BtnStartHandle);
   const Ref<Node> btn_moreapp = GetNode().Require("btns/btn_moreapp");
-  btn_moreapp->SetActive(!Global<Settings>().moreAppsAddress.empty());
+  btn_moreapp->SetActive(!Global<Settings>().developerAddress.empty());
   UUIEventMultListener::Get(btn_moreapp)->OnClick.Add(this, &UIInit::BtnMoreAppHandle);
 }
 
@@ -68,6 +69,6 @@ void UIInit::OnClose() {
 
 void UIInit::BtnStartHandle() { adRoutine.Start(*this, StartGame); }
 
-void UIInit::BtnMoreAppHandle() {}
+void UIInit::BtnMoreAppHandle() { OpenAddress(Global<Settings>().developerAddress); }
 
 }  // namespace kiru

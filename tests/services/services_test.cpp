@@ -30,6 +30,7 @@ class ServicesTest : public PlayTest {
     Step(2);
   }
   void Answer(const std::string& button) {
+    Wait(1);
     Tap("card/buttons/" + button);
     Step();
   }
@@ -57,8 +58,9 @@ TEST(SettingsTest, AMistakeIsNamed) {
 
 TEST_F(ServicesTest, OnlyWebAndStoreAddressesAreOpened) {
   Boot("{}");
-  for (const char* address : {"", "file:///etc/passwd", "--help", "javascript:alert(1)", "https://", " http://a",
-                              "http://a b", "http://a\n", "HTTPS://a.test/?x=$(y)", "market://details?id=1"}) {
+  for (const char* address :
+       {"", "file:///etc/passwd", "--help", "javascript:alert(1)", "https://", " http://a", "http://a b",
+        "http://a\n", "HTTPS://a.test/?x=$(y)", "market://details?id=1"}) {
     OpenAddress(address);
   }
   EXPECT_THAT(opened, ElementsAre("HTTPS://a.test/?x=$(y)", "market://details?id=1"));
@@ -85,14 +87,32 @@ TEST_F(ServicesTest, EachDialogKeepsItsOwnAnswer) {
   for (const int index : {-1, -2, -3}) MyAlert::Instance().CallBack(index);
   Node::Make("")->Add<GetNewVersion>()->RemindUpdate();
   MyAlert::Instance().CallBack(-2);
-  Wait(1);
   Answer("confirm");
   Answer("confirm");
-  EXPECT_THAT(opened, ElementsAre("market://details?id=12&showAllReviews=true", "https://store.test/us/app/id34",
-                                  "https://store.test/us/app/id12?mt=8&action=write-review"));
+  EXPECT_THAT(opened,
+              ElementsAre("market://details?id=12&showAllReviews=true", "https://store.test/us/app/id34",
+                          "https://store.test/us/app/id12?mt=8&action=write-review"));
 
   MyAlert::Instance().ShowAlertDialog({"title", "message"});
   EXPECT_FALSE(FindActive("alert"));
+}
+
+TEST_F(ServicesTest, TheTitleOffersLinksOnlyWhenTheirAddressesAreSet) {
+  Boot("{}");
+  EXPECT_FALSE(FindActive("btn_moreapp") || FindActive("btn_privacy") || FindActive("privacy"));
+
+  const auto settings = R"({"privacyAddress": "https://a.test/p", "developerAddress": "market://dev"})";
+  options.lang = "zh";
+  Boot(settings);
+  Answer("postpone");
+  EXPECT_EQ(TextOf("accept/Text"), "接受");
+  for (const char* button : {"btn_moreapp", "policy", "accept", "btn_moreapp", "btn_privacy"}) Tap(button);
+  EXPECT_THAT(opened, ElementsAre("https://a.test/p", "market://dev", "https://a.test/p"));
+
+  options.lang = "zh_CN";
+  Boot(settings);
+  EXPECT_FALSE(FindActive("privacy"));
+  EXPECT_EQ(TextOf("btn_privacy/Text"), "Privacy Policy");
 }
 
 TEST_F(ServicesTest, AnalyticsDropsEarlyEventsAndTimesAStayFromItsLastEntry) {
