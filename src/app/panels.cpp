@@ -3,6 +3,8 @@
 #include "framework/panels/panel_registry.h"
 #include "minigames/frame/ui_get_medal.h"
 #include "shell/hud/ui_kiru_interact.h"
+#include "shell/menus/ui_select_scene.h"
+#include "shell/menus/ui_select_test.h"
 #include "shell/ui_init.h"
 #include "shell/ui_loading.h"
 #include "shell/ui_start_anim.h"
@@ -15,6 +17,8 @@ void RegisterPanels(PanelRegistry& registry) {
   registry.Add<UIStartAnim>(UIPanelID::StartAnim);
   registry.Add<UILoading>(UIPanelID::Loading);
   registry.Add<UIKiruInteract>(UIPanelID::KiruInteract);
+  registry.Add<UISelectScene>(UIPanelID::SelectScene);
+  registry.Add<UISelectTest>(UIPanelID::SelectTest);
 
   // Mini-games
   registry.Add<UIGetMedal>(UIPanelID::Medal);

@@ -24,11 +24,14 @@ void RatingAnswerHandle(int index) {
 
 }  // namespace
 
+void OpenReviewPage() { RatingAnswerHandle(MyAlert::kConfirmed); }
+
 void ShowHighPraise() {
   MyAlert& alert = MyAlert::Instance();
   alert.CallBack = RatingAnswerHandle;
   if (LanguageKey() == "cn") {
-    alert.ShowAlertDialog({"请给个好评吧", "有了大家的支持我们会更加努力的做出更多的精品游戏，动动小手给个好评吧，谢谢",
+    alert.ShowAlertDialog({"请给个好评吧",
+                           "有了大家的支持我们会更加努力的做出更多的精品游戏，动动小手给个好评吧，谢谢",
                            "稍后提醒", "给好评"});
   } else {
     alert.ShowAlertDialog({"Rate this game",

@@ -1,0 +1,78 @@
+#include "shell/menus/ui_select_scene.h"
+
+#include "engine/core/random.h"
+#include "engine/scene/node.h"
+#include "engine/ui/ui_rect.h"
+#include "framework/audio/audio_module.h"
+#include "framework/events/game_event_dispatcher.h"
+#include "framework/panels/gui_module.h"
+#include "framework/ui/uui_event_mult_listener.h"
+#include "services/analytics/analytics_module.h"
+#include "services/prompts/rating_prompt.h"
+
+namespace kiru {
+namespace {
+
+constexpr SoundId SELECT_SCENE_BGM{11010};
+constexpr std::array BallDefPos{Vec2(-812, -141), Vec2(-299, -410), Vec2(253, -391), Vec2(851, -157)};
+
+void BtnGameHandle() {
+  Analytics().LogBtnMinigameClickTimes();
+  Gui().ShowPanel(UIPanelID::AllGames);
+}
+
+}  // namespace
+
+void UISelectScene::OnInit() {
+  Node& root = GetNode();
+  btn_gametarget = root.Require("tl/btn_game/target");
+  ListenToTouch(root.Require("touch"));
+  UUIEventMultListener::Get(root.Require("tl/btn_game"))->OnClick.Add(this, [] { BtnGameHandle(); });
+  UUIEventMultListener::Get(root.Require("ball"))->OnClick.Add(this, [] { RoutineUtils::OpenReviewPage(); });
+  root.Require<UiRect>("ball")->SetAnchoredPosition(Random().Pick(BallDefPos));
+}
+
+void UISelectScene::OnShow(const PanelArgs& args) {
+  UIBase::OnShow(args);
+  Audio().PlayBgm(SELECT_SCENE_BGM);
+  Events().AddEventListener<EGameEvent::UPDATE_SELECTSCNE_PANEL_STATE>(
+      this, &UISelectScene::UpdatePanelStateHandle);
+  for (const Ref<Node>& child : GetNode().Require("select")->Children()) {
+    Roles.push_back(Create<RoleItem>(*child, Roles.size()));
+  }
+  WinRoutine = StartRoutine(*this, AnimRoutine());
+}
+
+void UISelectScene::OnClose() {
+  UIBase::OnClose();
+  Events().RemoveEventListener<EGameEvent::UPDATE_SELECTSCNE_PANEL_STATE>(
+      this, &UISelectScene::UpdatePanelStateHandle);
+  WinRoutine.Stop();
+  Roles.clear();
+  draggingData.reset();
+}
+
+void UISelectScene::ListenToTouch(Ref<Node> go_touch) {
+  UUIEventMultListener& touch = *UUIEventMultListener::Get(go_touch);
+  const auto follow = [this](Ref<Node>, const PointerEvent& event) { draggingData = event; };
+  touch.OnDown.Add(this, [this] { draggingData.reset(); });
+  touch.OnBeginDragWithData.Add(this, follow);
+  touch.OnDragWithData.Add(this, follow);
+  touch.OnUpWithData.Add(this, [this](Ref<Node>, const PointerEvent& event) {
+    if (!std::exchange(draggingData, std::nullopt)) Events().Dispatch<QTRGameEvent::CLICK_ROLE_ITEM>(event);
+  });
+}
+
+void UISelectScene::UpdatePanelStateHandle(bool shown) {
+  GetNode().SetActive(shown);
+  if (shown) Audio().PlayBgm(SELECT_SCENE_BGM);
+}
+
+Routine UISelectScene::AnimRoutine() {
+  while (true) {
+    co_await NextFrame{};
+    if (draggingData) Events().Dispatch<QTRGameEvent::HOVER_ROLE_ITEM>(*draggingData);
+  }
+}
+
+}  // namespace kiru

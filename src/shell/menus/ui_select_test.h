@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/routine.h"
+#include "framework/panels/ui_base.h"
+
+namespace kiru {
+
+// An entry of the picker's list: a tap loads its scene in place of all others.
+class TestScene : public Object {
+ public:
+  explicit TestScene(std::string sceneName) : target(std::move(sceneName)) {}
+  void Init(Ref<Node> view);
+
+ private:
+  std::string target;
+};
+
+// A developer's picker, with a button for each mini-game scene. The game does not show it.
+class UISelectTest final : public UIBase {
+ public:
+  void OnInit() override;
+
+  // For the list "scenes", which is empty unless a developer fills it.
+  std::vector<Owned<TestScene>> MiniGames;
+
+ private:
+  void AddButton(const std::string& sceneName);
+  Routine ChangeScene(std::string name);
+
+  std::string loadedScene;
+  RoutineHandle changeRoutine;
+};
+
+}  // namespace kiru
