@@ -4,6 +4,7 @@
 #include "framework/framework_components.h"
 #include "minigames/frame/frame_components.h"
 #include "services/service_components.h"
+#include "shell/map/map_components.h"
 
 namespace kiru {
 
@@ -14,6 +15,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   // The toy box
 
   // Title, HUD and town map
+  RegisterMapComponents(registry);
 
   // Mini-games
   RegisterGameFrameComponents(registry);

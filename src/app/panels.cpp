@@ -5,6 +5,7 @@
 #include "shell/hud/ui_kiru_interact.h"
 #include "shell/menus/ui_select_scene.h"
 #include "shell/menus/ui_select_test.h"
+#include "shell/map/ui_bigmap.h"
 #include "shell/ui_init.h"
 #include "shell/ui_loading.h"
 #include "shell/ui_start_anim.h"
@@ -19,6 +20,7 @@ void RegisterPanels(PanelRegistry& registry) {
   registry.Add<UIKiruInteract>(UIPanelID::KiruInteract);
   registry.Add<UISelectScene>(UIPanelID::SelectScene);
   registry.Add<UISelectTest>(UIPanelID::SelectTest);
+  registry.Add<UIBigmap>(UIPanelID::Bigmap);
 
   // Mini-games
   registry.Add<UIGetMedal>(UIPanelID::Medal);
