@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/template.h"
+#include "engine/scene/node.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/audio/audio_module.h"
 #include "framework/data/data_manager.h"
@@ -51,6 +51,16 @@ class TownTest : public PlayTest {
   }
 };
 
+// At 4:3, 16:9 and 21:9.
+class TownAtWidthTest : public TownTest, public testing::WithParamInterface<int> {
+  void SetUp() override {
+    options.width = GetParam();
+    options.height = 1080;
+    Map();
+  }
+};
+INSTANTIATE_TEST_SUITE_P(, TownAtWidthTest, testing::Values(1440, 1920, 2520));
+
 TEST_F(TownTest, EveryDoorCanBeWalkedIntoAndLeftAgain) {
   Map();
   for (const MapHousePoint::House& house : MapHousePoint::HouseSceneDict) {
@@ -78,10 +88,9 @@ TEST_F(TownTest, EveryDoorCanBeWalkedIntoAndLeftAgain) {
   }
 }
 
-TEST_F(TownTest, NeitherTheAvatarNorTheCameraLeavesTheTown) {
-  Map();
-  const std::pair<Vec2, Vec2> escapes[] = {{{2, 2}, {-1, -1}}, {{54, 1.5f}, {1, -1}}, {{54, 33}, {1, 1}},
-                                           {{2, 33}, {-1, 1}}, {{24, 2}, {0, -1}},    {{29, 32}, {0, 1}},
+TEST_P(TownAtWidthTest, NeitherTheAvatarNorTheCameraLeavesTheTown) {
+  const std::pair<Vec2, Vec2> escapes[] = {{{2, 2}, {-1, -1}}, {{54, 1.5f}, {1, -1}}, {{54, 32}, {1, 1}},
+                                           {{2, 32}, {-1, 1}}, {{24, 2}, {0, -1}},    {{29, 32}, {0, 1}},
                                            {{2, 20}, {-1, 0}}, {{54, 14}, {1, 0}}};
   for (const auto& [start, direction] : escapes) {
     PutAvatarAt(start);
@@ -211,8 +220,7 @@ TEST_F(TownTest, FourDifferentPeopleWalkFourDifferentRoutes) {
   EXPECT_LE(Distance(Vec2(npc->NodeRoot->Position()), goal), 0.2f);
 }
 
-TEST_F(TownTest, IsCheapToDrawEverywhere) {
-  Map();
+TEST_P(TownAtWidthTest, IsCheapToDrawEverywhere) {
   size_t calls = 0;
   float overdraw = 0;
   for (float y = 6; y < 30; y += 4) {
