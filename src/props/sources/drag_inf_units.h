@@ -1,0 +1,28 @@
+#pragma once
+
+#include "interact/behaviour/kiru_custom_decorator_base.h"
+
+namespace kiru {
+
+class KiruDraggerDecorator;
+
+// A basket that never runs out: a drag that starts on it carries a new item away.
+// Row: relatedIntVal the item's unit row, which must have a dragger; relatedIntVals one sound, or none.
+class DragInfUnits_CB final : public KiruCustomDecoratorBase {
+ public:
+  using KiruCustomDecoratorBase::KiruCustomDecoratorBase;
+
+ private:
+  void AddEvent() override;
+  void OnDragStart(KiruGesture& gesture);
+  void OnDragging(KiruGesture& gesture);
+  void OnDragEnd(KiruGesture& gesture);
+  bool IsCarrying(const KiruGesture& gesture) const;
+  void LetGo();
+
+  Ref<KiruDraggerDecorator> draggerUnit;
+  // The finger's own record names the source, so the item's dragger is led by this copy.
+  Owned<KiruGesture> newGesture;
+};
+
+}  // namespace kiru
