@@ -2,10 +2,13 @@
 
 #include "framework/panels/panel_registry.h"
 #include "minigames/frame/ui_get_medal.h"
+#include "minigames/hub/ui_all_games.h"
+#include "minigames/hub/ui_game_intro.h"
+#include "minigames/hub/ui_mini_game_loading.h"
 #include "shell/hud/ui_kiru_interact.h"
+#include "shell/map/ui_bigmap.h"
 #include "shell/menus/ui_select_scene.h"
 #include "shell/menus/ui_select_test.h"
-#include "shell/map/ui_bigmap.h"
 #include "shell/ui_init.h"
 #include "shell/ui_loading.h"
 #include "shell/ui_start_anim.h"
@@ -23,6 +26,9 @@ void RegisterPanels(PanelRegistry& registry) {
   registry.Add<UIBigmap>(UIPanelID::Bigmap);
 
   // Mini-games
+  registry.Add<UIAllGames>(UIPanelID::AllGames);
+  registry.Add<UIMiniGameLoading>(UIPanelID::MiniGameLoading);
+  registry.Add<UIGameIntro>(UIPanelID::GameIntro);
   registry.Add<UIGetMedal>(UIPanelID::Medal);
 }
 

@@ -57,6 +57,9 @@ class Driver {
   // not the town has a door to it.
   void Map();
   void Venue(int sceneId);
+  // By way of the transition and the intro card. It returns when the card has gone; a countdown may be
+  // running.
+  void Game(int gameId);
 
   // Quits the game and stands one template on a plain ground, without its scripts. Launch goes back to the
   // game.

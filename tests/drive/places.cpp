@@ -6,6 +6,9 @@
 #include "framework/events/game_event_dispatcher.h"
 #include "framework/panels/gui_module.h"
 #include "interact/kiru_interact_manager.h"
+#include "minigames/frame/mini_game_manager.h"
+#include "minigames/hub/start_mini_game.h"
+#include "minigames/result/game_result_page.h"
 #include "shell/hud/ui_kiru_interact.h"
 #include "shell/ui_loading.h"
 
@@ -13,6 +16,7 @@ namespace kiru {
 namespace {
 
 constexpr float kStorySeconds = 40;
+constexpr int kFirstVenue = 11;
 
 // Asking for the module before "Main" has made it would leave it without its canvas.
 UIPanelID CurrentPanel() { return GlobalExists<GUIModule>() ? Gui().CurShowPanelID() : UIPanelID::Invalid; }
@@ -37,11 +41,41 @@ void LeaveTitle(Driver& driver) {
       "the town", [] { return static_cast<bool>(UIKiruInteract::Find()); }, kStorySeconds);
 }
 
+bool IsOnTheWayIntoAGame() {
+  return Gui().GetExistedPanel(UIPanelID::MiniGameLoading) || Gui().GetExistedPanel(UIPanelID::GameIntro) ||
+         MiniGameManager::Instance().IsChangingScene();
+}
+
+// Also the hub and the postcard designer.
+void LeaveGames(Driver& driver) {
+  MiniGameManager& games = MiniGameManager::Instance();
+  const auto settle = [&] {
+    driver.Until("the games to settle", [&] {
+      return !IsOnTheWayIntoAGame() && !games.IsAskingForAd() && !Gui().GetExistedPanel(UIPanelID::Loading);
+    });
+  };
+  settle();
+  if (const Ref<GameResultPage> page = GameResultPage::Instance(); page && page->GetNode().IsActive()) {
+    page->HandleClickBack();
+    driver.Until("the game to be left", [&] { return !games.PlayedGame(); });
+    settle();
+  }
+  if (!games.LoadedScene().empty()) {
+    games.ExitMiniGame();
+    settle();
+  }
+  for (const UIPanelID panel :
+       {UIPanelID::Medal, UIPanelID::AllGames, UIPanelID::Ticao, UIPanelID::Volleyball, UIPanelID::Tennis}) {
+    Gui().ClosePanel(panel, EUIpanelCloseType::Dispose);
+  }
+}
+
 // Ends on the map or in a venue, with nothing over it.
 void ReachTownOrVenue(Driver& driver) {
   driver.Step();
   LeaveTitle(driver);
   WaitOutCover(driver);
+  LeaveGames(driver);
 }
 
 }  // namespace
@@ -67,10 +101,22 @@ void Driver::Venue(int sceneId) {
   WaitOutCover(*this);
 }
 
+// From the venue in which the child is, or else from the first.
+void Driver::Game(int gameId) {
+  if (!booted_) Launch();
+  ReachTownOrVenue(*this);
+  const miniGameItem& game = MiniGameRow(gameId);
+  if (!HudIsShown()) Venue(kFirstVenue);
+  StartMiniGame(gameId);
+  Until("the intro to end", [] { return !IsOnTheWayIntoAGame(); });
+  if (MiniGameManager::Instance().PlayedGame() != &game) Fail("game {} did not start", gameId);
+}
+
 Whereabouts CurrentWhereabouts() {
   Whereabouts place;
   if (CurrentPanel() != UIPanelID::Invalid) place.panel = InfoOf(CurrentPanel()).Name();
   if (HudIsShown() && Interact().CurScene()) place.venue = CurScene().SceneId();
+  if (const miniGameItem* game = MiniGameManager::Instance().PlayedGame()) place.game = game->id;
   return place;
 }
 

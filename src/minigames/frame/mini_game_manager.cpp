@@ -12,6 +12,9 @@
 #include "framework/panels/gui_module.h"
 #include "minigames/frame/ui_get_medal.h"
 #include "services/analytics/analytics_module.h"
+#include "shell/hud/ui_kiru_interact.h"
+#include "shell/menus/ui_select_scene.h"
+#include "shell/ui_loading.h"
 
 namespace kiru {
 namespace {
@@ -56,7 +59,12 @@ std::vector<DMedal> Distinct(const std::vector<DMedal>& medals) {
 }
 
 // The button that opens the hub. Empty when no panel has one.
-Ref<Node> MedalTarget() { return nullptr; }
+Ref<Node> MedalTarget() {
+  if (const auto menu = Gui().GetExistedPanel<UISelectScene>(UIPanelID::SelectScene))
+    return menu->btn_gametarget;
+  const Ref<UIKiruInteract> hud = UIKiruInteract::Find();
+  return hud ? hud->btn_gametarget : nullptr;
+}
 
 }  // namespace
 
@@ -135,6 +143,12 @@ void MiniGameManager::LoadMiniGame(int id) {
   }
 }
 
+const miniGameItem* MiniGameManager::PlayedGame() const {
+  const bool isUp =
+      CurGameCfg && (loadedScene == CurGameCfg->sceneName || Gui().GetExistedPanel(PanelOf(*CurGameCfg)));
+  return isUp ? CurGameCfg : nullptr;
+}
+
 void MiniGameManager::OpenPostCardGame() {
   if (changeRoutine) return;
   TmpMedalData.clear();
@@ -173,7 +187,7 @@ void MiniGameManager::Leave(bool ifFakeload) {
 Routine MiniGameManager::CloseCurScene(bool ifFakeload) {
   ifClosing = true;
   const Finally closed([this] { ifClosing = false; });
-  if (ifFakeload) CoverFinishHandle();
+  if (ifFakeload) UILoading::FakeLoad([this] { CoverFinishHandle(); });
 
   const std::vector<Ref<Scene>> scenes = Scenes().Loaded();
   for (const Ref<Scene>& scene : scenes) {

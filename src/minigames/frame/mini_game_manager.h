@@ -36,6 +36,9 @@ class MiniGameManager : public Singleton<MiniGameManager> {
   // when its loading cover ends.
   void ShowMedals();
 
+  // The game whose scene or panel is up, if any.
+  const miniGameItem* PlayedGame() const;
+  bool IsAskingForAd() const { return adRoutine.IsPending(); }
   // A game scene is being loaded or unloaded.
   bool IsChangingScene() const { return static_cast<bool>(changeRoutine); }
   // Empty when no game scene is loaded.

@@ -13,6 +13,7 @@
 #include "engine/ui/ui_rect.h"
 #include "framework/audio/audio_module.h"
 #include "framework/ui/uui_event_mult_listener.h"
+#include "minigames/frame/play_through.h"
 #include "minigames/result/reward_hint.h"
 
 namespace kiru {
@@ -146,8 +147,8 @@ Routine GameWinHandler::ShowRewardRoutine() {
     handreward->SetSpriteAtNativeSize(Assets().Require<Sprite>(std::string(MEDAL_RES_PATH) + reward.picture));
     handreward->GetNode().SetActive(true);
     handreward->SetRaycastTarget(false);
-    amt_hand->Play(SHOW_ANIM_NAME);
-    while (!amt_hand->HasFinished(SHOW_ANIM_NAME)) co_await NextFrame{};
+    Routine offer = PlayThrough(amt_hand, SHOW_ANIM_NAME);
+    co_await offer;
 
     handreward->SetRaycastTarget(true);
     receiver_ = role->GetNode();
@@ -159,8 +160,8 @@ Routine GameWinHandler::ShowRewardRoutine() {
     handreward->GetNode().SetActive(false);
     GiveReward(*role, reward.type, reward.place);
     if (reward.cheered) Audio().PlaySound(Random().Pick(RelatedAudios));
-    amt_hand->Play(HIDE_ANIM_NAME);
-    while (!amt_hand->HasFinished(HIDE_ANIM_NAME)) co_await NextFrame{};
+    Routine withdraw = PlayThrough(amt_hand, HIDE_ANIM_NAME);
+    co_await withdraw;
   }
   for (const Ref<Node>& effect : Eff) effect->SetActive(true);
 }

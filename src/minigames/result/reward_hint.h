@@ -7,12 +7,12 @@ namespace kiru {
 
 class Image;
 
-// Shows a child who cannot read what to do with a reward: an arrow bobs over the athlete who is to have it,
+// Shows a child who cannot read what to do with a reward: a ring turns round the athlete who is to have it,
 // and a finger carries a pale copy there, again and again. Nothing in it catches a pointer.
 class RewardHint final : public Script {
  public:
   void Show(Ref<Image> reward, Ref<Node> receiver);
-  // The child has picked the reward up: only the arrow stays.
+  // The child has picked the reward up: only the ring stays.
   void StopGesture();
   void Hide();
 
