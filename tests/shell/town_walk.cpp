@@ -28,7 +28,10 @@ Vec2 ToMap(Vec2 world) { return Town().MapRoot->ToLocal({world, 0}); }
 // The finger, down for as long as this lives.
 class Joystick {
  public:
-  explicit Joystick(Driver& driver) : driver_(driver) { driver_.Down(kFinger, kPress); }
+  explicit Joystick(Driver& driver) : driver_(driver) {
+    if (const Ref<Node> later = FindActive("card/buttons/postpone")) driver_.Tap(later);
+    driver_.Down(kFinger, kPress);
+  }
   // For one frame.
   void Push(Vec2 direction) {
     driver_.Move(kFinger, Pixel::FromScreen(kPress.ToScreen() + Normalized(direction) * kPullPixels));

@@ -5,7 +5,8 @@
 #include "drive/driver.h"
 
 // Walks the avatar about the town as a child does, with one finger on the joystick. The map must be showing.
-// Points are in the map's own space. A walk that does not arrive throws.
+// Points are in the map's own space. A rating prompt in the way is put off first.
+// A walk that does not arrive throws.
 namespace kiru {
 
 Vec2 AvatarPosition();
