@@ -10,6 +10,8 @@
 #include "minigames/hub/start_mini_game.h"
 #include "minigames/result/game_result_page.h"
 #include "shell/hud/ui_kiru_interact.h"
+#include "shell/map/bigmap_manager.h"
+#include "shell/map/map_house_point.h"
 #include "shell/ui_loading.h"
 
 namespace kiru {
@@ -26,8 +28,12 @@ bool HudIsShown() {
   return hud && hud->GetNode().IsActive();
 }
 
+// And puts off the rating prompt, which may be waiting on the other side.
 void WaitOutCover(Driver& driver) {
   driver.Until("the cover to go", [] { return CurrentPanel() != UIPanelID::Loading; });
+  while (const Ref<Node> later = FindActive("buttons/postpone")) {
+    PointerEvents::Deliver(later, PointerAction::Click, {});
+  }
 }
 
 // By way of the story, if this is the first launch.
@@ -51,7 +57,7 @@ void LeaveGames(Driver& driver) {
   MiniGameManager& games = MiniGameManager::Instance();
   const auto settle = [&] {
     driver.Until("the games to settle", [&] {
-      return !IsOnTheWayIntoAGame() && !games.IsAskingForAd() && !Gui().GetExistedPanel(UIPanelID::Loading);
+      return !IsOnTheWayIntoAGame() && !games.IsAskingForAd() && CurrentPanel() != UIPanelID::Loading;
     });
   };
   settle();
@@ -78,6 +84,22 @@ void ReachTownOrVenue(Driver& driver) {
   LeaveGames(driver);
 }
 
+Ref<MapHousePoint> DoorTo(int sceneId) {
+  for (const auto& [index, door] : BigmapManager::Instance().MapHousePoints) {
+    if (door->GetHouse().sceneId == sceneId) return door;
+  }
+  return nullptr;
+}
+
+// What a door does, but for moving the avatar.
+void EnterWithoutDoor(int sceneId) {
+  UILoading::FakeLoad([sceneId] { Interact().ChangeToScene(sceneId); });
+  Events().Dispatch<BXGGameEvent::SUSPEND_BIGMAP>();
+  Events().Dispatch<QTRGameEvent::KIRUSCENE_TO_BIGMAP>(false);
+  Events().Dispatch<BXGGameEvent::CLEAR_ALL_NPC>();
+  Events().Dispatch<BXGGameEvent::STOP_PLAYER_INPUT>();
+}
+
 }  // namespace
 
 void Driver::Map() {
@@ -89,15 +111,17 @@ void Driver::Map() {
   WaitOutCover(*this);
 }
 
-// What a door does, but for moving the avatar.
 void Driver::Venue(int sceneId) {
   Map();
   if (!Tables().GetKiruSceneItemByID(sceneId)) Fail("there is no venue {}", sceneId);
-  UILoading::FakeLoad([sceneId] { Interact().ChangeToScene(sceneId); });
-  Events().Dispatch<BXGGameEvent::SUSPEND_BIGMAP>();
-  Events().Dispatch<QTRGameEvent::KIRUSCENE_TO_BIGMAP>(false);
-  Events().Dispatch<BXGGameEvent::CLEAR_ALL_NPC>();
-  Events().Dispatch<BXGGameEvent::STOP_PLAYER_INPUT>();
+  if (const Ref<MapHousePoint> door = DoorTo(sceneId)) {
+    Until("the door to open", [&] {
+      door->EnterSceneHandle();
+      return HudIsShown();
+    });
+  } else {
+    EnterWithoutDoor(sceneId);
+  }
   WaitOutCover(*this);
 }
 

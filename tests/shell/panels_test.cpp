@@ -1,0 +1,67 @@
+#include "drive/places.h"
+#include "engine/anim/armature.h"
+#include "engine/assets/sprite.h"
+#include "engine/core/clock.h"
+#include "engine/ui/image.h"
+#include "framework/panels/gui_module.h"
+#include "interact/toy_box_test.h"
+#include "shell/ui_loading.h"
+
+namespace kiru {
+namespace {
+
+using ShellPanelsTest = ToyBoxTest;
+
+constexpr int kPlayroom = 901;
+constexpr int kClubhouse = 11;
+
+TEST_F(ShellPanelsTest, TheTitleIsInTheSystemsLanguage) {
+  for (const auto& [language, picture] :
+       {std::pair{"zh_CN", "ui/UIInit/Kai_wu_5"}, {"fr", "ui/UIInit/Kai_wu_6"}}) {
+    options.lang = language;
+    Launch();
+    const Ref<Image> title = Until("UIInit/title")->Require<Image>();
+    EXPECT_TRUE(title->GetSprite() == Assets().Require<Sprite>(picture)) << language;
+  }
+}
+
+TEST_F(ShellPanelsTest, TheCoverRunsOnRealTimeAndServesOneRequest) {
+  Until("UIInit");
+  Time().SetScale(0);
+  std::string finished;
+  UILoading::FakeLoad([&] { finished += "first"; });
+  UILoading::FakeLoad([&] { finished += "second"; });
+  Tap("btn_start/btn_start/btn_start");
+  Wait(2.3f);
+  EXPECT_EQ(finished, "");
+  Wait(3);
+  EXPECT_EQ(finished, "first");
+  EXPECT_EQ(Gui().CurShowPanelID(), UIPanelID::Init) << "the cover stayed, or let the tap through";
+}
+
+TEST_F(ShellPanelsTest, TheCoverGoesEvenWhenItsActionFails) {
+  Until("UIInit");
+  UILoading::FakeLoad([] { Fail("on purpose"); });
+  Wait(3);
+  EXPECT_THAT(TakeFailures(), testing::SizeIs(1));
+  EXPECT_EQ(Gui().CurShowPanelID(), UIPanelID::Init);
+}
+
+TEST_F(ShellPanelsTest, TheStartMenuCheersUnderADragAndEntersOnATap) {
+  Enter(kPlayroom);
+  Gui().ShowPanel(UIPanelID::SelectScene);
+  const Ref<Armature> passedOver = Until("select/gym")->Require<Armature>("friend");
+  Drag("select/stadium", "select/gym");
+  EXPECT_EQ(passedOver->LastAnimationName(), "dj1");
+  Wait(2);
+  EXPECT_EQ(passedOver->LastAnimationName(), "hd");
+
+  Tap("select/clubhouse");
+  Tap("select/gym");
+  Wait(5);
+  EXPECT_EQ(CurrentWhereabouts().venue, kClubhouse);
+  EXPECT_FALSE(Gui().GetExistedPanel(UIPanelID::SelectScene));
+}
+
+}  // namespace
+}  // namespace kiru
