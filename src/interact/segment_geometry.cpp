@@ -32,6 +32,28 @@ std::optional<Vec2> GetCrossPoint(Vec2 st1, Vec2 end1, Vec2 st2, Vec2 end2) {
   return st2 + second * (Cross(st1 - st2, first) / Cross(second, first));
 }
 
+std::optional<Vec2> RayCrossing(Vec2 origin, Vec2 direction, const Segment& segment) {
+  const Vec2 along = segment.end - segment.start, toStart = segment.start - origin;
+  const float turn = Cross(direction, along);
+  if (turn == 0) return std::nullopt;
+  const float onRay = Cross(toStart, along) / turn, onSegment = Cross(toStart, direction) / turn;
+  if (onRay < 0 || onSegment < 0 || onSegment > 1) return std::nullopt;
+  return origin + direction * onRay;
+}
+
+std::optional<Vec2> LastPointInside(Vec2 from, Vec2 to, std::span<const Vec2> vertices) {
+  float enters = 0, leaves = 1;
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vec2 edge = vertices[(i + 1) % vertices.size()] - vertices[i];
+    const float depth = Cross(edge, from - vertices[i]), inwards = Cross(edge, to - from);
+    if (inwards > 0) enters = std::max(enters, -depth / inwards);
+    if (inwards < 0) leaves = std::min(leaves, -depth / inwards);
+    if (inwards == 0 && depth < 0) return std::nullopt;
+  }
+  if (enters >= leaves) return std::nullopt;
+  return Lerp(from, to, leaves);
+}
+
 bool IsPointInPolygon(Vec2 point, std::span<const Vec2> vertices) {
   if (vertices.size() < 3) return false;
   bool inside = false;

@@ -1,9 +1,17 @@
 #include "app/kinds.h"
+#include "holders/courts/kiru_holder_basketball_frame.h"
+#include "holders/courts/kiru_holder_ping_pang_plat.h"
+#include "holders/courts/kiru_holder_play_ground.h"
+#include "holders/courts/kiru_holder_pole.h"
 #include "holders/gym/kiru_holder_barbell.h"
 #include "holders/gym/kiru_holder_barpad.h"
 #include "holders/gym/kiru_holder_bouncing.h"
 #include "holders/gym/pose_apparatus.h"
 #include "holders/kiru_holder_normal.h"
+#include "holders/media/kiru_holder_camera_move.h"
+#include "holders/media/kiru_holder_photograph.h"
+#include "holders/paddock/kiru_holder_fence.h"
+#include "holders/paddock/kiru_holder_race_horse.h"
 #include "holders/pool/kiru_holder_bouncing_plate.h"
 #include "holders/pool/kiru_holder_jump_plate.h"
 #include "holders/pool/kiru_holder_swimming_judge.h"
@@ -29,6 +37,14 @@ void RegisterHolderKinds(KindRegistry& kinds) {
   kinds.Add<KiruHolderReplacedOnce>(ReplaceHolder);
   kinds.Add<KiruHolderMultiPoint>(MultiPoints);
   kinds.Add<KiruHolderRewardPlatform>(RewardPlatform);
+  kinds.Add<KiruHolderPlayGround>(Playground);
+  kinds.Add<KiruHolderBasketballFrame>(BasketballFrame);
+  kinds.Add<KiruHolderPingPangPlat>(PingpangPlat);
+  kinds.Add<KiruHolderPole>(Pole);
+  kinds.Add<KiruHolderCameraMove>(MoveCam);
+  kinds.Add<KiruHolderPhotograph>(Photograph);
+  kinds.Add<KiruHolderRaceHorse>(RaceHorse);
+  kinds.Add<KiruHolderFence>(HorseFence);
   kinds.Add<KiruHolderSwimmingPoolDropper>(SwimmingPoolDropper);
   kinds.Add<KiruHolderBouncingPlate>(BouncingJumpPlate);
   kinds.Add<KiruHolderJumpPlate>(JumpPlate);

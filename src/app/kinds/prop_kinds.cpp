@@ -6,6 +6,7 @@
 #include "props/animated/curtain.h"
 #include "props/clocks/kiru_clock.h"
 #include "props/clocks/sync_clock_time.h"
+#include "props/courts/game_ctrl_cb.h"
 #include "props/do_nothing.h"
 #include "props/doors/case_door.h"
 #include "props/doors/door_followers.h"
@@ -17,6 +18,8 @@
 #include "props/looks/init_with_transform_data.h"
 #include "props/looks/picture_cyclers.h"
 #include "props/markers/markers.h"
+#include "props/media/moving_camera_cb.h"
+#include "props/media/photo_corner.h"
 #include "props/pool/swimming_pool_cover_cb.h"
 #include "props/pool/swimming_pool_valve_cb.h"
 #include "props/pool/swimming_valve_cb.h"
@@ -67,6 +70,10 @@ void RegisterPropKinds(KindRegistry& kinds) {
   kinds.Add<PowderContainer_CB>(ECustomType::PowderContainer);
 
   kinds.Add<MultiHolderSycnCtrl_CB>(ECustomType::MultiHolderCtrl);
+  kinds.Add<GameCtrl_CB>(ECustomType::GameCtrl);
+  kinds.Add<MovingCamera_CB>(ECustomType::MoveCamera);
+  kinds.Add<PhotographCover_CB>(ECustomType::CameraFlare);
+  kinds.Add<Photo_CB>(ECustomType::Photo);
   kinds.Add<SwimmingPoolValve_CB>(ECustomType::PoolValve);
   kinds.Add<SwimmingPoolCover_CB>(ECustomType::PoolCover);
   kinds.Add<SwimmingValve_CB>(ECustomType::SwimmingValve);

@@ -1,10 +1,16 @@
 #include "app/kinds.h"
 #include "interact/catchers/kiru_dropper_catcher_base.h"
+#include "interact/catchers/kiru_dropper_catcher_use_holder.h"
+#include "interact/draggers/kiru_dragger_horse_waterpot.h"
 #include "interact/draggers/kiru_dragger_normal.h"
+#include "interact/draggers/kiru_dragger_race_horse.h"
 #include "interact/droppers/kiru_dropper_normal.h"
 #include "interact/eatables/kiru_eatables.h"
 #include "interact/kind_registry.h"
+#include "interact/placers/kiru_placer_fence.h"
+#include "interact/placers/kiru_placer_ground_decorate.h"
 #include "interact/placers/kiru_placer_normal.h"
+#include "interact/placers/kiru_placer_sports_gear.h"
 #include "interact/rollbacks/kiru_rollbacks.h"
 #include "interact/views/plain_views.h"
 
@@ -18,10 +24,19 @@ void RegisterToyBoxKinds(KindRegistry& kinds) {
   kinds.Add<KiruDropperNormal>(EDropperType::Normal);
 
   kinds.Add<KiruDropperCatcherNormal>(EDropperCatcherType::Normal);
+  kinds.Add<KiruDropperCatcherMoveCam>(EDropperCatcherType::MovingCam);
+  kinds.Add<KiruDropperCatcherPlayground>(EDropperCatcherType::Playground);
 
   kinds.Add<KiruDraggerNormal>(EDraggerType::Normal);
+  kinds.Add<KiruDraggerRaceHorse>(EDraggerType::RaceHorse);
+  kinds.Add<KiruDraggerHorseWaterpot>(EDraggerType::HorseWaterPot);
 
   kinds.Add<KiruPlacerNormal>(EPlacerType::Normal);
+  kinds.Add<KiruPlacerFence>(EPlacerType::HorseFence);
+  kinds.Add<KiruPlacerSaddle>(EPlacerType::Saddle);
+  kinds.Add<KiruPlacerGroundDecorate>(EPlacerType::GroundDeco);
+  kinds.Add<KiruPlacerPingpangNet>(EPlacerType::PingpangNet);
+  kinds.Add<KiruPlacerPoleCover>(EPlacerType::PoleCover);
 
   kinds.Add<KiruEatableNormal>(EEatType::Normal);
   kinds.Add<KiruEatableWithNothing>(EEatType::Nothing);

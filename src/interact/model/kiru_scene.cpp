@@ -165,7 +165,14 @@ void AbsKiruScene::ReorderFromFirst() {
 void AbsKiruScene::ReorderAll(IKiruUnit& unit) {
   if (std::abs(renderOrder_.OrderMax - kSortOrderLimit) <= MAX_SORTORDER_THRESHOLD) return ReOrder(0, true);
 
-  unit.ReOrder(unit.RenderOrder().OrderMin - 1, true);
+  const KiruRenderOrder before = unit.RenderOrder();
+  unit.ReOrder(before.OrderMin - 1, true);
+  if (const Ref<IKiruUnit> carrier = OutermostCarrierOf(unit)) {
+    // A horse that takes a rider needs more numbers, and those after it belong to its neighbours on the
+    // floor.
+    if (unit.RenderOrder() != before) ReorderAll(*carrier);
+    return;
+  }
   const auto entry = std::ranges::find(OrderedUnits, unit.UnitIndex(), &OrderedUnit::index);
   if (entry == OrderedUnits.end()) return;
   entry->order = unit.RenderOrder();
@@ -174,6 +181,15 @@ void AbsKiruScene::ReorderAll(IKiruUnit& unit) {
   const bool restStillFits =
       entry->order.OrderMax == (next == OrderedUnits.end() ? entry : next)->order.OrderMin;
   if (!restStillFits) renderOrder_.OrderMax = ReOrderFrom(next, entry->order.OrderMax);
+}
+
+Ref<IKiruUnit> AbsKiruScene::OutermostCarrierOf(const IKiruUnit& unit) const {
+  if (unit.IsStoredInSceneUnits()) return {};
+  for (const auto& [index, other] : SceneUnitDict) {
+    const Ref<Node> node = other->TrsKiru();
+    if (node->Parent() == root_ && index != unit.UnitIndex() && unit.TrsKiru()->IsUnder(*node)) return other;
+  }
+  return {};
 }
 
 int AbsKiruScene::ReOrderFrom(std::vector<OrderedUnit>::iterator first, int order) {

@@ -103,6 +103,8 @@ class AbsKiruScene : public IKiruScene {
   };
 
   Ref<IKiruUnit> BuildSceneUnit(int unitId);
+  // Empty for a unit that nothing here carries.
+  Ref<IKiruUnit> OutermostCarrierOf(const IKiruUnit& unit) const;
   int ReOrderFrom(std::vector<OrderedUnit>::iterator first, int order);
 
   Ref<Node> parent_;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/routine.h"
+#include "holders/kiru_holder_normal.h"
+#include "interact/behaviour/ranged_drag_items.h"
+
+namespace kiru {
+
+// A piece of floor with cameras that can be wheeled about on it and that flash at a tap. They and the units
+// that stand there are drawn in one order of depth. Author "target" before "holdRoot".
+class KiruHolderCameraMove : public KiruHolderNormal {
+ public:
+  using KiruHolderNormal::KiruHolderNormal;
+
+  bool CanBeSelected(const UnitHit& hit, const UnitHits& hits) const override;
+
+ protected:
+  void Init() override;
+  void AddEvent() override;
+  int ReOrderHoldedUnits(int baseOrder) override;
+
+ private:
+  void OnClickHandle(KiruGesture& gesture);
+
+  Owned<RangedDragItems> items_;
+  RoutineHandle ClickRoutine;
+};
+
+}  // namespace kiru

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "interact/model/kiru_unit.h"
+
+namespace kiru {
+
+class Animator;
+
+// One child of "target". It needs a collider; its child "flash", an animator, is optional.
+struct DragItem {
+  void SetFlashing(bool flashing) const;
+  // Numbers its sprites, and gives the last number used.
+  int Reorder(int baseOrder) const;
+  float Height() const { return Root->Position().y; }
+
+  Ref<Node> Root;
+  Ref<Collider> collider;
+  Ref<Animator> animator;
+};
+
+// The parts of a fixed unit that a finger can wheel about, such as television cameras. They are the children
+// of its "target", and keep within the convex area whose corners, anticlockwise, are the children of its
+// "range". The one being dragged flashes and is drawn above the whole venue.
+class RangedDragItems : public Object {
+ public:
+  // `unit` is the link whose ReOrder puts a released item back in its place.
+  explicit RangedDragItems(IKiruUnit& unit) : unit_(unit) {}
+
+  const std::vector<DragItem>& Targets() const { return targets_; }
+  // Null for any other collider.
+  const DragItem* ItemOf(Ref<Collider> collider) const;
+
+ private:
+  void SetUp() override;
+  void OnSceneLoadedHandle(int sceneId);
+  void OnBeginDrag(KiruGesture& gesture);
+  void OnDragging(KiruGesture& gesture);
+  void OnEndDrag(KiruGesture& gesture);
+  bool IsOwnDrag(const KiruGesture& gesture) const;
+  void TryMoveItem(Vec2 screenPos) const;
+
+  IKiruUnit& unit_;
+  std::vector<DragItem> targets_;
+  // In the world, as it was when the venue was first shown.
+  std::vector<Vec2> rangePolygon;
+  const DragItem* CurDragItem = nullptr;
+};
+
+}  // namespace kiru
