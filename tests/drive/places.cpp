@@ -81,6 +81,10 @@ void ReachTownOrVenue(Driver& driver) {
   driver.Step();
   LeaveTitle(driver);
   WaitOutCover(driver);
+  // The second launch asks for a rating.
+  if (const Ref<Node> later = FindActive("alert/canvas/card/buttons/postpone")) {
+    PointerEvents::Deliver(later, PointerAction::Click, {});
+  }
   LeaveGames(driver);
 }
 

@@ -1,0 +1,227 @@
+#include <fstream>
+
+#include "engine/anim/armature.h"
+#include "engine/assets/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "framework/audio/audio_module.h"
+#include "framework/data/rows.h"
+#include "framework/events/game_event_dispatcher.h"
+#include "framework/panels/gui_module.h"
+#include "minigames/frame/game_pictures.h"
+#include "minigames/frame/mini_game_manager.h"
+#include "minigames/game_test.h"
+#include "minigames/hub/start_mini_game.h"
+#include "minigames/result/game_result_page.h"
+#include "minigames/result/reward_hint.h"
+
+namespace kiru {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+constexpr int kClubhouse = 11;
+
+MiniGameManager& Games() { return MiniGameManager::Instance(); }
+
+void Win(int gameId, int rank) { Events().Dispatch<QTRGameEvent::GET_GAME_MEDAL>({gameId, rank}); }
+
+// --- The medal store
+
+using MedalStoreTest = GameTest;
+
+TEST_F(MedalStoreTest, EveryGameHasAnEntryWhateverTheFileHolds) {
+  const struct {
+    const char* file;
+    int goldInFirstGame;
+  } cases[] = {
+      {"not json", 0},
+      {R"({"Datas":[]})", 0},
+      {R"({"Datas":[{}]})", 0},
+      {R"({"Datas":[{"Medals":[{"golden":4,"sliver":"x"}]}]})", 4},
+  };
+  Relaunch();
+  for (const auto& [file, gold] : cases) {
+    SCOPED_TRACE(file);
+    std::ofstream(DataFolder() / "Minigame.dat") << file;
+    Relaunch();
+    EXPECT_EQ(Medals(1).golden, gold);
+    Win(MiniGameId::kFootball, 2);
+    Win(13, 1);
+    Win(1, 4);
+    Relaunch();
+    EXPECT_EQ(Games().minigameData.Medals.size(), 12u);
+    EXPECT_EQ(Medals(MiniGameId::kFootball).sliver, 1);
+    EXPECT_EQ(Medals(1).golden + Medals(1).sliver + Medals(1).copper, gold);
+  }
+}
+
+TEST_F(MedalStoreTest, EachKindOfMedalFliesOnceUntilItsPanelIsClosedFromOutside) {
+  Venue(kClubhouse);
+  for (const int rank : {1, 1, 2, 3}) Win(MiniGameId::kBaseball, rank);
+  Games().ShowMedals();
+  const auto shown = [&] { return Until("UIGetMedal/target/medal")->Require<SpriteRenderer>()->GetSprite(); };
+  const miniGameItem& baseball = MiniGameRow(MiniGameId::kBaseball);
+  EXPECT_EQ(shown(), MedalPicture(baseball, 0));
+
+  Wait(2.95f);
+  EXPECT_LT(Distance(Until("UIGetMedal/target")->Position(), Until("btn_game/target")->Position()), 0.1f);
+  Wait(0.5f);
+  EXPECT_EQ(shown(), MedalPicture(baseball, 1));
+
+  Gui().ClosePanel(UIPanelID::Medal, EUIpanelCloseType::Dispose);
+  Wait(1);
+  EXPECT_FALSE(Gui().GetExistedPanel(UIPanelID::Medal));
+}
+
+// --- The hub and the intro card
+
+class HubTest : public GameTest {
+ protected:
+  void OpenHub() {
+    Tap("tr/btn_game");
+    Until("UIAllGames");
+    Wait(2);
+  }
+  float OffCentre(int page) {
+    const Ref<Node> shelf = Until("UIAllGames/medals");
+    return Distance(shelf->Position(), shelf->Require("Content")->Child(page)->Position());
+  }
+};
+
+TEST_F(HubTest, TheShelfOpensAtTheLatestMedalAndSettlesOnAPage) {
+  Venue(kClubhouse);
+  Win(MiniGameId::kArchery, 1);
+  OpenHub();
+  EXPECT_NEAR(OffCentre(1), 0, 0.01f);
+  EXPECT_THAT(Sounds(), Contains("sounds/11019"));
+  const Ref<Node> archery = Until("medals/Content/item_1/item_1");
+  const miniGameItem& row = MiniGameRow(MiniGameId::kArchery);
+  EXPECT_EQ(archery->Child(0)->Require<Image>()->GetSprite(), MedalPicture(row, 0));
+  EXPECT_EQ(archery->Child(1)->Require<Image>()->GetSprite(), MedalPicture(row, kNoMedalPicture));
+
+  Drag({1500, 900}, {500, 900});
+  Wait(1);
+  EXPECT_NEAR(OffCentre(2), 0, 0.01f);
+
+  Tap("UIAllGames/btn_back");
+  Until("the hub to close", [] { return !Gui().GetExistedPanel(UIPanelID::AllGames); });
+  OpenHub();
+  EXPECT_NEAR(OffCentre(0), 0, 0.01f);
+}
+
+TEST_F(HubTest, EveryGameHasItsPicturesAndAPreviewThatMoves) {
+  for (const char* locale : {"en_US", "zh_CN"}) {
+    options.lang = locale;
+    Launch();
+    Venue(kClubhouse);
+    for (int id = 1; id <= MiniGameId::kFootball; ++id) {
+      SCOPED_TRACE(id);
+      for (int medal = 0; medal <= kNoMedalPicture; ++medal) MedalPicture(MiniGameRow(id), medal);
+      StartMiniGame(id);
+      const Ref<Armature> preview = Until("UIGameIntro/main/anim")->GetInChildren<Armature>();
+      Wait(1);
+      EXPECT_FALSE(Audio().CurBgm());
+      if (id != MiniGameId::kGymnastics) {
+        for (const std::string& name : MiniGameRow(id).relatedStrVals)
+          EXPECT_TRUE(preview->HasAnimation(name));
+        EXPECT_TRUE(preview->IsPlaying());
+      }
+      Gui().ClosePanel(UIPanelID::GameIntro, EUIpanelCloseType::Dispose);
+    }
+  }
+}
+
+// --- The result page
+
+class ResultPageTest : public GameTest {
+ protected:
+  struct FakeGame : Object, IMiniGame {
+    int GameId() const override { return MiniGameId::kRunning; }
+    void DoBack() override { ++backs; }
+    void DoRestart() override { ++restarts; }
+    int backs = 0;
+    int restarts = 0;
+  };
+
+  void SetUp() override {
+    Relaunch();
+    game = Create<FakeGame>();
+    GameResultPage::Check();
+  }
+  void TearDown() override { game.reset(); }
+
+  void ShowResult(int score, int rank, int skin = 0, const std::vector<int>& others = {}) {
+    GameResultPage::Instance()->ShowResult(game, score, Best(game->GameId()), rank, skin, others);
+  }
+  static Ref<Node> Part(const std::string& path) {
+    return GameResultPage::Instance()->GetNode().Require(path);
+  }
+  // The cup, the medal and the flowers.
+  static std::vector<int> Rewards(const std::string& role) {
+    const Ref<Armature> figure = Part(role)->Require<Armature>();
+    return {figure->FindSlot("jiangbei").DisplayIndex(), figure->FindSlot("jiangpai").DisplayIndex(),
+            figure->FindSlot("hua").DisplayIndex()};
+  }
+
+  Owned<FakeGame> game;
+};
+
+TEST_F(ResultPageTest, SevenRewardsGoToThePodiumAndTheNextWinStartsAfresh) {
+  ShowResult(30, 2, 3, {2, 0});
+  const Result result = AwaitResult();
+  EXPECT_THAT((std::array{result.rank, result.score, result.best}), ElementsAre(2, 30, 30));
+  EXPECT_EQ(Medals(game->GameId()).sliver, 1);
+  EXPECT_FALSE(Part("win/lingJiangTai/lu_gr")->IsActive());
+
+  Drag("hand/reward", "bao_gr");
+  Wait(0.2f);
+  EXPECT_THAT(Sounds(), Contains("sounds/11025"));
+  EXPECT_FALSE(Part("win/btnBack")->IsActive());
+  EXPECT_EQ(Part("win/hint")->Require<RewardHint>()->Receiver(), Part("win/lingJiangTai/mao_gr"));
+
+  for (int reward = 0; reward < 7; ++reward) RewardWinner();
+  Until("chenggong0", 1);
+  EXPECT_THAT(Rewards("win/lingJiangTai/mao_gr"), ElementsAre(0, 0, 0));
+  EXPECT_THAT(Rewards("win/lingJiangTai/bao_gr"), ElementsAre(1, 1, -1));
+  EXPECT_THAT(Rewards("win/lingJiangTai/zqm_gr"), ElementsAre(2, 2, -1));
+
+  Restart();
+  EXPECT_EQ(game->restarts, 1);
+  ShowResult(10, 3);
+  EXPECT_FALSE(Part("chenggong0")->IsActive());
+  EXPECT_THAT(Rewards("win/lingJiangTai/mao_gr"), ElementsAre(-1, -1, -1));
+  EXPECT_FALSE(Part("win/lingJiangTai/bao_gr")->IsActive());
+  EXPECT_EQ(AwaitResult().best, 30);
+}
+
+TEST_F(ResultPageTest, ACountThatWasCutShortDoesNotReachTheNextResult) {
+  ShowResult(900, 1);
+  Wait(3);
+  Restart();
+  ShowResult(0, 1);
+  Wait(4);
+  EXPECT_EQ(AwaitResult().score, 0);
+}
+
+TEST_F(ResultPageTest, ALossWinsNoMedalAndShowsItsOwnScore) {
+  ShowResult(50, 4, 1, {3, 0, 2});
+  const Result result = AwaitResult();
+  EXPECT_THAT((std::array{result.rank, result.score, result.best}), ElementsAre(4, 50, 0));
+  EXPECT_EQ(Best(game->GameId()), 50);
+  EXPECT_TRUE(Games().TmpMedalData.empty());
+  EXPECT_THAT(Rewards("fail/lu"), ElementsAre(-1, -1, -1));
+  EXPECT_THAT(Rewards("fail/lingJiangTai/bao"), ElementsAre(0, 0, 0));
+  GoBack();
+  EXPECT_EQ(game->backs, 1);
+
+  ShowResult(0, 4);
+  EXPECT_EQ(AwaitResult().score, 0);
+  EXPECT_TRUE(Part("fail/zqm")->IsActive());
+  EXPECT_TRUE(Part("fail/lingJiangTai/lu")->IsActive());
+}
+
+}  // namespace
+}  // namespace kiru
