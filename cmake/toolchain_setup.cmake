@@ -18,6 +18,8 @@ include_directories(${PROJECT_SOURCE_DIR}/src)
 set(KIRU_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=")
 if(KIRU_SANITIZERS)
   add_compile_options(-fsanitize=${KIRU_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # The instrumentation makes GCC see uninitialised reads inside std::regex.
+  add_compile_options(-Wno-maybe-uninitialized)
   add_link_options(-fsanitize=${KIRU_SANITIZERS})
 endif()
 
