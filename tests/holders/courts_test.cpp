@@ -10,6 +10,8 @@ namespace {
 
 using testing::ElementsAre;
 
+constexpr int kPaddock = 981, kBallCourt = 982, kRacketHall = 983, kStadium = 984;
+
 class SportsTest : public ToyBoxTest {
  protected:
   explicit SportsTest(int venue) { Enter(venue); }
@@ -45,7 +47,7 @@ class SportsTest : public ToyBoxTest {
 
 class PaddockTest : public SportsTest {
  protected:
-  PaddockTest() : SportsTest(981) {}
+  PaddockTest() : SportsTest(kPaddock) {}
 
   Ref<Armature> Figure() const { return Unit("horse")->TrsKiru()->GetInChildren<Armature>(); }
   std::string_view SaddleShown() const { return Figure()->FindSlot("peishi").DisplayName(); }
@@ -62,6 +64,12 @@ TEST_F(PaddockTest, ANewRiderUnseatsTheOldOneButNotTheSaddle) {
   EXPECT_EQ(CarrierOf("saddle_star"), "horse");
   Carry("fence", Back());
   EXPECT_EQ(CarrierOf("fence"), "floor");
+
+  const Vec2 seat = PositionOf("deer");
+  Enter(kStadium);
+  Enter(kPaddock);
+  EXPECT_EQ(CarrierOf("deer"), "horse");
+  EXPECT_LT(Distance(PositionOf("deer"), seat), 0.1f);
 }
 
 TEST_F(PaddockTest, ASecondSaddleDropsTheFirstAtTheHorsesFeetAndCanBePulledOff) {
@@ -123,7 +131,7 @@ TEST_F(PaddockTest, ThePailGoesHomeFromAHorsesMouthAndLeavesTheFinger) {
 class BallCourtTest : public SportsTest {
  protected:
   static constexpr float kChangeSeconds = 4.2f;
-  BallCourtTest() : SportsTest(982) {}
+  BallCourtTest() : SportsTest(kBallCourt) {}
 
   void ShowBasketball() {
     TapUnit("ground_selector", "1");
@@ -161,6 +169,17 @@ TEST_F(BallCourtTest, WhatIsPutDownKeepsOffTheNetAndEndsAChangeWhereItWasDropped
   EXPECT_THAT(PositionOf("football"), IsNear2D(3, -4));
 }
 
+TEST_F(BallCourtTest, LeavingInMidChangeLeavesNobodyUnderTheGround) {
+  TapUnit("ground_selector", "3");
+  Wait(1.5f);
+  Events().Dispatch<EGameEvent::RESET_CURRENT_SCENE_STATE>(Interact().CurScene());
+  Enter(kStadium);
+  Wait(kChangeSeconds);
+  Enter(kBallCourt);
+  EXPECT_THAT(PositionOf("rabbit"), IsNear2D(-3.5f, -3.5f));
+  EXPECT_TRUE(Shows("volleyball_net"));
+}
+
 TEST_F(BallCourtTest, BallsFallThroughTheHoopToTheGroundEachByItself) {
   ShowBasketball();
   const Vec2 drop = NodeOf("basketball_hoop", "drop");
@@ -188,7 +207,7 @@ TEST_F(BallCourtTest, ABallCanBeCaughtUnderTheHoop) {
 
 class RacketHallTest : public SportsTest {
  protected:
-  RacketHallTest() : SportsTest(983) {}
+  RacketHallTest() : SportsTest(kRacketHall) {}
 
   size_t Prints() const { return Unit("photo_camera")->ContainedUnits().size(); }
   void Shoot() {
@@ -220,6 +239,16 @@ TEST_F(RacketHallTest, ACameraStaysOnItsCarpetAndTakesItsPlaceInDepth) {
   EXPECT_GT(OrderOf("tv_cameras", "target/orange"), CurScene().RenderOrder().OrderMax);
   Up(0);
   EXPECT_LT(OrderOf("tv_cameras", "target/orange"), Unit("deer")->RenderOrder().OrderMin);
+}
+
+TEST_F(RacketHallTest, ATappedCameraFlashesForAWhile) {
+  LookAt(9);
+  const auto flash = Unit("tv_cameras")->TrsKiru()->Require<Animator>("target/mint/flash");
+  TapUnit("tv_cameras", "target/mint");
+  Wait(1.5f);
+  EXPECT_EQ(flash->StateName(), "flash");
+  Wait(1);
+  EXPECT_EQ(flash->StateName(), "idle");
 }
 
 TEST_F(RacketHallTest, APhotoShowsWhoStandsThereSlidesOutAndFreesItsPicture) {
@@ -257,7 +286,7 @@ TEST_F(RacketHallTest, APhotoCanBePulledOutEarlyAndNoMoreThanTwentyPileUp) {
 
 class StadiumTest : public SportsTest {
  protected:
-  StadiumTest() : SportsTest(984) {}
+  StadiumTest() : SportsTest(kStadium) {}
 };
 
 TEST_F(StadiumTest, AJumperPassesTheBarAtTheTopInEitherDirection) {

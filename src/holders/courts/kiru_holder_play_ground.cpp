@@ -20,6 +20,8 @@ constexpr float HIDE_Y_POS = -9;
 constexpr float CHANGE_DURATAION = 2;
 constexpr SoundId kGroundChange{33001};
 
+void SetLocalY(Node& node, float y) { node.SetLocalXY({node.LocalPosition().x, y}); }
+
 }  // namespace
 
 void KiruHolderPlayGround::Init() {
@@ -77,16 +79,29 @@ Routine KiruHolderPlayGround::ChangeRoutine() {
   Audio().PlaySound(kGroundChange);
   Routine sink = MoveGroundRoutine(HIDE_Y_POS, Ease::InQuad);
   co_await sink;
+  SwapSunkGround();
+  Routine rise = MoveGroundRoutine(SHOW_Y_POS, Ease::Linear);
+  co_await rise;
+  Events().Dispatch<QTRGameEvent::VOLLEYBALL_GROUND_CHANGE_OVER>();
+}
+
+void KiruHolderPlayGround::SwapSunkGround() {
   GroundDict.At(shownGame_)->SetActive(false);
   Events().Dispatch<QTRGameEvent::VOLLEYBALL_PLAYEGROUND_HIDE>(shownGame_);
 
   shownGame_ = curGame;
   const Ref<Node> piece = GroundDict.At(shownGame_);
-  piece->SetLocalXY({piece->LocalPosition().x, HIDE_Y_POS});
+  SetLocalY(*piece, HIDE_Y_POS);
   piece->SetActive(true);
   AnnounceShownGround();
-  Routine rise = MoveGroundRoutine(SHOW_Y_POS, Ease::Linear);
-  co_await rise;
+}
+
+void KiruHolderPlayGround::StateReset() {
+  KiruHolderNormal::StateReset();
+  if (!ifGroundChanging()) return;
+  AnimRoutine.Stop();
+  if (shownGame_ != curGame) SwapSunkGround();
+  for (const Ref<Node>& node : {GroundDict.At(shownGame_), HoldRoot}) SetLocalY(*node, SHOW_Y_POS);
   Events().Dispatch<QTRGameEvent::VOLLEYBALL_GROUND_CHANGE_OVER>();
 }
 

@@ -20,6 +20,8 @@ class KiruHolderPlayGround : public KiruHolderNormal {
   bool ifGroundChanging() const { return static_cast<bool>(AnimRoutine); }
 
   Ref<Node> SetPlacerOnHolder(const RayHit& hit, Placer& placer, int holdTypeId, bool ifOrder) override;
+  // Ends a change at once, so that no role is remembered as standing under the ground.
+  void StateReset() override;
 
  protected:
   void Init() override;
@@ -31,6 +33,7 @@ class KiruHolderPlayGround : public KiruHolderNormal {
   void ReceiveChangeSignalHandle(int game);
   Routine ChangeRoutine();
   Routine MoveGroundRoutine(float y, Ease ease);
+  void SwapSunkGround();
   void AnnounceShownGround() const;
 
   Ref<Node> a, b;
