@@ -73,7 +73,7 @@ void GameTest::Restart() { PressOnResultPage("btnRestart"); }
 void GameTest::GoBack() {
   PressOnResultPage("btnBack");
   Until("the way back", [] {
-    return !MiniGameManager::Instance().PlayedGame() && !Gui().GetExistedPanel(UIPanelID::Loading);
+    return !MiniGameManager::Instance().PlayedGame() && Gui().CurShowPanelID() != UIPanelID::Loading;
   });
 }
 
