@@ -20,14 +20,25 @@ void UISelectTest::OnInit() {
   GetNode()
       .GetInChildren<BaseAdapter>(Include::Inactive)
       ->Bind<TestScene>([](Ref<Node> view, TestScene& item, int) { item.Init(view); });
+}
+
+void UISelectTest::OnShow(const PanelArgs& args) {
+  UIBase::OnShow(args);
+  buttons_ = Instantiate("shell/menus/scene_buttons");
   for (const auto& [id, game] : Tables().p_miniGame.Dict) {
     // Some games are panels, and have no scene.
     if (Assets().Load<Template>("scenes/" + game.sceneName)) AddButton(game.sceneName);
   }
 }
 
+void UISelectTest::OnClose() {
+  UIBase::OnClose();
+  if (buttons_) buttons_->Destroy();
+}
+
 void UISelectTest::AddButton(const std::string& sceneName) {
-  const Ref<Node> button = GetNode().Require("templates/item")->Clone(GetNode().Require("buttons"));
+  const Ref<Node> button =
+      buttons_->Require("canvas/templates/item")->Clone(buttons_->Require("canvas/buttons"));
   button->SetName(sceneName);
   button->Require<Text>("txt")->SetText(sceneName);
   button->Require<Button>()->onClick.Add(this, [this, sceneName] {

@@ -22,6 +22,8 @@ class TestScene : public Object {
 class UISelectTest final : public UIBase {
  public:
   void OnInit() override;
+  void OnShow(const PanelArgs& args) override;
+  void OnClose() override;
 
   // For the list "scenes", which is empty unless a developer fills it.
   std::vector<Owned<TestScene>> MiniGames;
@@ -30,6 +32,7 @@ class UISelectTest final : public UIBase {
   void AddButton(const std::string& sceneName);
   Routine ChangeScene(std::string name);
 
+  Ref<Node> buttons_;  // Outside the panel, and there only while it is shown.
   std::string loadedScene;
   RoutineHandle changeRoutine;
 };
