@@ -11,10 +11,8 @@
 #include "interact/scene_camera.h"
 
 namespace kiru {
-namespace {
 
-// The selectable units of the current scene under a pixel, front first.
-UnitHits PickUnits(Vec2 pixel) {
+UnitHits TouchRouter::PickUnits(Vec2 pixel) {
   const Ref<AbsKiruScene> scene = Interact().CurScene();
   if (!scene) return {};
 
@@ -32,8 +30,6 @@ UnitHits PickUnits(Vec2 pixel) {
   });
   return ordered;
 }
-
-}  // namespace
 
 TouchRouter& Touches() { return Global<TouchRouter>(); }
 

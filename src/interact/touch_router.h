@@ -26,6 +26,8 @@ class TouchRouter : public Object {
   // Lets go for every finger, so that nothing is left hanging when the venue goes out of sight.
   void EndRunningDrags();
 
+  // The selectable units of the current scene under a pixel, front first.
+  static UnitHits PickUnits(Vec2 pixel);
   // The finger's record.
   KiruGesture& GestureOf(int finger);
 

@@ -1,0 +1,235 @@
+#include <algorithm>
+
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/pointer_events.h"
+#include "framework/panels/gui_module.h"
+#include "holders/kiru_holder_decorator.h"
+#include "interact/behaviour/kiru_custom_decorator_base.h"
+#include "interact/draggers/kiru_dragger_decorator.h"
+#include "interact/droppers/kiru_dropper_decorator.h"
+#include "interact/placers/kiru_placer_decorator_base.h"
+#include "interact/scene_camera.h"
+#include "interact/touch_router.h"
+#include "interact/toy_box_test.h"
+#include "roles/holders/kiru_holder_role.h"
+#include "shell/drawer_hands.h"
+
+// Everything in every venue is tried by touch, without knowing what it is.
+namespace kiru {
+namespace {
+
+using Units = std::vector<Ref<IKiruUnit>>;
+
+// What makes a venue worth staying in.
+constexpr size_t kFewestUnits = 40;
+constexpr size_t kFewestCarried = 20;
+constexpr size_t kFewestToys = 8;
+constexpr size_t kFewestPlaces = 6;
+
+constexpr int kSpotsAcross = 7;
+constexpr int kRoundsOfOpening = 3;
+constexpr float kLift = 1.2f;
+
+std::string NameOf(const IKiruUnit& unit) {
+  const Vec3 at = unit.TrsKiru()->Position();
+  return fmt::format("{} at ({:.1f}, {:.1f})", unit.KiruUnitCfg().unitName, at.x, at.y);
+}
+
+// Points inside those of the unit's colliders that are in play, the middle ones first.
+std::vector<Vec2> SpotsOn(const IKiruUnit& unit) {
+  std::vector<Vec2> spots;
+  for (const Ref<Collider>& collider : unit.AllColliders()) {
+    if (!collider->IsActiveAndEnabled()) continue;
+    const Rect box = collider->WorldBounds();
+    const size_t first = spots.size();
+    for (int i = 0; i < kSpotsAcross * kSpotsAcross; ++i) {
+      const Vec2 spot =
+          box.min + box.Size() * (Vec2(i % kSpotsAcross, i / kSpotsAcross) + 0.5f) / float{kSpotsAcross};
+      if (collider->Contains(spot)) spots.push_back(spot);
+    }
+    std::ranges::stable_sort(spots.begin() + first, spots.end(), {},
+                             [&](Vec2 spot) { return Distance(spot, box.Center()); });
+  }
+  return spots;
+}
+
+bool IsWorn(const IKiruUnit& unit) {
+  return std::ranges::any_of(CurScene().SceneUnitDict, [&](const auto& entry) {
+    const IKiruUnit& wearer = *entry.second;
+    return &wearer != &unit && RoleHolderOf(wearer) && unit.TrsKiru()->IsUnder(*wearer.TrsKiru());
+  });
+}
+
+// Those with such a behaviour that a finger could meet now.
+template <class Behaviour>
+Units UnitsWith() {
+  Units units = CurScene().SceneUnitDict.Values();
+  std::erase_if(units, [](const Ref<IKiruUnit>& unit) {
+    return !unit->GetTargetBehaviourDecorator<Behaviour>() || SpotsOn(*unit).empty() || IsWorn(*unit);
+  });
+  return units;
+}
+
+class VenueTest : public ToyBoxTest, public testing::WithParamInterface<int> {
+ protected:
+  VenueTest() { Venue(GetParam()); }
+
+  // Pans to a pixel at which a finger meets the unit and nothing in front of it.
+  std::optional<Pixel> Reach(const IKiruUnit& unit, Ref<Collider> by = {}) {
+    const Rect screen = Screen().SafeArea();
+    LookAt(unit.TrsKiru()->Position().x);
+    for (const Vec2 spot : SpotsOn(unit)) {
+      const Vec2 pixel = At(spot).ToScreen();
+      if (!screen.Contains(pixel) || !Pointers().RayCast(pixel).empty()) continue;
+      const UnitHits hits = TouchRouter::PickUnits(pixel);
+      if (hits.empty() || hits[0].unit != unit.UnitIndex()) continue;
+      if (!by || hits[0].hit.collider == by) return At(spot);
+    }
+    return std::nullopt;
+  }
+
+  // Leaves finger 0 holding it.
+  bool Grab(const IKiruUnit& unit) {
+    const auto grip = Reach(unit, unit.GetTargetBehaviourDecorator<KiruDraggerDecorator>()->DragCollider());
+    if (!grip) return false;
+    Down(0, *grip);
+    Glide(0, Pixel{grip->x, grip->y + (grip->y > Screen().Size().y / 2 ? -40 : 40)}, 0.1f);
+    return true;
+  }
+
+  // Brings the held unit's drop point there.
+  void Bring(const IKiruUnit& unit, Vec2 to) {
+    LookAt(to.x);
+    const Vec2 hang = unit.GetTargetBehaviourDecorator<KiruDraggerDecorator>()->DragOffset();
+    for (const float seconds : {0.2f, 0.05f, 0.0f}) {
+      if (unit.ifDisposed()) return;
+      Glide(0, At(to - hang - Vec2(unit.TrsDropRoot()->Position() - unit.TrsKiru()->Position())), seconds);
+    }
+  }
+
+  bool LiftAndPutBack(Ref<IKiruUnit> unit) {
+    const Vec2 home = unit->TrsDropRoot()->Position();
+    if (!Grab(*unit)) return false;
+    if (unit) Bring(*unit, home + Vec2(0, home.y > 0 ? -kLift : kLift));
+    if (unit) Bring(*unit, home + Vec2(0, 0.02f));
+    Up(0);
+    Wait(kSettleSeconds);
+    return true;
+  }
+
+  bool TapAndStay(Ref<IKiruUnit> toy) {
+    const std::optional<Pixel> pixel = Reach(*toy);
+    if (!pixel) return false;
+    const UIPanelID panel = Gui().CurShowPanelID();
+    Tap(*pixel);
+    Wait(3);
+    // It may have been the way to a game.
+    if (Gui().CurShowPanelID() != panel || !Interact().KiruRoot()->IsActive()) Venue(GetParam());
+    return true;
+  }
+
+  // Whatever is not where the venue put it must rest on something, in sight.
+  void ExpectNothingAdrift() {
+    for (const Ref<IKiruUnit>& unit : UnitsWith<KiruDropperDecorator>()) {
+      const bool wasMoved = std::ranges::find(lifted, unit->UnitIndex()) != lifted.end();
+      if (wasMoved) {
+        EXPECT_FALSE(unit->IsStoredInSceneUnits()) << NameOf(*unit) << " hangs in the air";
+      }
+      EXPECT_GT(std::abs(unit->TrsKiru()->WorldScale().x), 0.05f) << NameOf(*unit) << " has vanished";
+    }
+  }
+
+  // Where the holder would take the role. It is tried there unseen, and put back.
+  static std::vector<Vec2> SeatsOn(const IKiruUnit& furniture, const IKiruUnit& role) {
+    const auto holder = furniture.GetTargetBehaviourDecorator<KiruHolderDecorator>();
+    const auto placer = role.GetTargetBehaviourDecorator<KiruPlacerDecoratorBase>();
+    const Vec3 home = role.TrsKiru()->LocalPosition();
+    std::vector<Vec2> seats = SpotsOn(furniture);
+    std::erase_if(seats, [&](Vec2 spot) {
+      role.TrsKiru()->SetXY(spot - role.DropNodeOffset());
+      const auto claims = [&](const RayHit& hit) { return holder->GetHolderFilterCondition(*placer, hit); };
+      return !std::ranges::any_of(HitsAt(spot, 32), claims) || !holder->CanPlacerPutOnThisHolder(*placer);
+    });
+    role.TrsKiru()->SetLocalPosition(home);
+    return seats;
+  }
+
+  std::vector<KiruIndex> lifted;
+};
+
+TEST_P(VenueTest, EverythingCanBeLiftedOrTapped) {
+  EXPECT_GE(CurScene().SceneUnitDict.size(), kFewestUnits);
+  Units toLift = UnitsWith<KiruDraggerDecorator>();
+  const Units toys = UnitsWith<KiruCustomDecoratorBase>();
+  EXPECT_GE(toLift.size(), kFewestCarried);
+  EXPECT_GE(toys.size(), kFewestToys);
+
+  // Some things are behind doors and curtains, which each round of taps opens or shuts.
+  Units untapped = toys;
+  for (int round = 0; round < kRoundsOfOpening && !(toLift.empty() && untapped.empty()); ++round) {
+    std::erase_if(toLift, [&](const Ref<IKiruUnit>& unit) {
+      if (!unit) return true;
+      const KiruIndex index = unit->UnitIndex();
+      if (!LiftAndPutBack(unit)) return false;
+      lifted.push_back(index);
+      return true;
+    });
+    for (const Ref<IKiruUnit>& toy : toys) {
+      if (!toy || !toy->CanBeSelected({}, {}) || TapAndStay(toy)) {
+        std::erase_if(untapped, [&](const Ref<IKiruUnit>& other) { return other.Id() == toy.Id(); });
+      }
+    }
+  }
+  for (const Ref<IKiruUnit>& unit : toLift) ADD_FAILURE() << NameOf(*unit) << " cannot be picked up";
+  for (const Ref<IKiruUnit>& unit : untapped) ADD_FAILURE() << NameOf(*unit) << " cannot be tapped";
+  Wait(5);
+  ExpectNothingAdrift();
+}
+
+TEST_P(VenueTest, ARoleCanBePutOnEveryPlace) {
+  const Units furniture = UnitsWith<KiruHolderDecorator>();
+  EXPECT_TRUE(std::ranges::any_of(furniture, &IKiruUnit::IsRole)) << "nobody is at play";
+  SwitchDrawer(*this);
+  const Ref<IKiruUnit> role = MiddleRoleOfDrawer();
+  PullFromDrawer(*this, *role, Pixel{Screen().Size().x / 2, Screen().Size().y / 2});
+  SwitchDrawer(*this);
+
+  size_t places = 0;
+  for (const Ref<IKiruUnit>& unit : furniture) {
+    if (RoleHolderOf(*unit)) continue;
+    const bool isFloor = HasFlag(unit->BehaviourType(), EKiruBehaviourType::DropperCatcher);
+    const auto isRole = [](const auto& entry) { return entry.second->IsRole(); };
+    bool taken = std::ranges::any_of(unit->ContainedUnits(), isRole);
+    const std::vector<Vec2> seats = taken ? std::vector<Vec2>() : SeatsOn(*unit, *role);
+    for (size_t i = 0; i < seats.size() && !taken; i += 1 + seats.size() / 8) {
+      ASSERT_TRUE(Grab(*role)) << NameOf(*role) << " cannot be taken off again";
+      Bring(*role, seats[i]);
+      Up(0);
+      taken = unit->ContainedUnits().Contains(role->UnitIndex());
+      Wait(4);
+      EXPECT_FALSE(role->IsStoredInSceneUnits()) << "after " << NameOf(*unit) << " the role hangs in the air";
+    }
+    EXPECT_TRUE(taken || seats.empty())
+        << NameOf(*unit) << " would take a role, but something else gets it first";
+    places += taken && !isFloor;
+  }
+  EXPECT_GE(places, kFewestPlaces);
+}
+
+TEST_P(VenueTest, IsCheapToDrawAllAlong) {
+  const Vec2 range = SceneCam().CameraAdaptRealRange();
+  EXPECT_GE(range.y - range.x, 1.5f * SceneCam().KiruCam()->WorldView().Size().x) << "under 2.5 screens wide";
+  for (float x = range.x; x < range.y + 4; x += 4) {
+    LookAt(x);
+    const DrawList& frame = Global<Graphics>().BuildFrame();
+    EXPECT_LE(frame.DrawCallCount(), 25u) << "at x " << x;
+    EXPECT_LE(frame.Overdraw(), 3.5f) << "at x " << x;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DISABLED_Town, VenueTest, testing::Range(11, 19), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace kiru
