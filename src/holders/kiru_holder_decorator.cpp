@@ -1,6 +1,7 @@
 #include "holders/kiru_holder_decorator.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/sprite_mask.h"
 #include "framework/util/extensions.h"
@@ -135,6 +136,12 @@ std::optional<int> Holder::PlaceTypeCheck(Placer& placer) {
   const std::optional<int> area = FirstSharedArea(placer);
   const auto isOverHolder = [this](const Ref<Node>& point) { return TriggerInfo.IsAt(point->Position()); };
   return area && std::ranges::all_of(*placer.CheckPoints(*area), isOverHolder) ? area : std::nullopt;
+}
+
+float Holder::GetSelectPriority(const UnitHit& hit, const UnitHits& hits) const {
+  const bool onlyBehaviour = Outermost() == this && !Decorator()->Decorator();
+  if (onlyBehaviour && TriggerInfo.Has(hit.hit.collider)) return std::numeric_limits<float>::lowest();
+  return KiruBehaviourDecoratorBase::GetSelectPriority(hit, hits);
 }
 
 // --- Placing and removing

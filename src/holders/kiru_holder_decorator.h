@@ -45,6 +45,10 @@ class KiruHolderDecorator : public KiruBehaviourDecoratorBase {
   // The unit has gone to another holder, or is being disposed, without being picked up.
   virtual void RemovePlacer(Placer& placer);
 
+  // A trigger area is mostly thin air. On a unit that is nothing but a holder, it hides nothing from a
+  // finger.
+  float GetSelectPriority(const UnitHit& hit, const UnitHits& hits) const override;
+
   // Draws the held units at the place of the hold root among the unit's own nodes.
   void ReOrder(int baseOrder, bool ifSaveOrder) override;
   void ChangeCurSceneToTargetScene(AbsKiruScene& scene) override;

@@ -11,6 +11,7 @@ namespace kiru {
 namespace {
 
 constexpr float kLiftPixels = 40;
+constexpr int kAttic = 902;
 
 }  // namespace
 
@@ -21,6 +22,16 @@ void ToyBoxTest::Enter(int sceneId) {
   if (!Interact().IfInitialized()) Gui().ShowPanel(UIPanelID::KiruInteract);
   Events().Dispatch<QTRGameEvent::KIRUSCENE_TO_BIGMAP>(false);
   Interact().ChangeToScene(sceneId);
+  Step();
+}
+
+void ToyBoxTest::LeaveAndComeBack() {
+  const int sceneId = CurScene().SceneId();
+  Events().Dispatch<EGameEvent::RESET_CURRENT_SCENE_STATE>(Interact().CurScene());
+  Enter(kAttic);
+  Enter(sceneId);
+  Wait(kSettleSeconds);
+  if (const Ref<Node> later = FindActive("buttons/postpone")) Tap(later);
   Step();
 }
 

@@ -21,6 +21,8 @@ class ToyBoxTest : public PlayTest {
 
   // Launches the app if need be.
   void Enter(int sceneId);
+  // Visits another venue, answers the rating prompt that this brings up, and lets the roles settle again.
+  void LeaveAndComeBack();
 
   // The first of that name in the current venue. Throws when there is none.
   Ref<IKiruUnit> Unit(std::string_view name) const;

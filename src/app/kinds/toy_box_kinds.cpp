@@ -7,6 +7,7 @@
 #include "interact/droppers/kiru_dropper_normal.h"
 #include "interact/eatables/kiru_eatables.h"
 #include "interact/kind_registry.h"
+#include "interact/placers/gym_placers.h"
 #include "interact/placers/kiru_placer_fence.h"
 #include "interact/placers/kiru_placer_ground_decorate.h"
 #include "interact/placers/kiru_placer_normal.h"
@@ -44,6 +45,8 @@ void RegisterToyBoxKinds(KindRegistry& kinds) {
   kinds.Add<KiruRollbackHolder>(ERollbackType::Holder);
   kinds.Add<KiruRollbackDispose>(ERollbackType::Dispose);
   kinds.Add<KiruRollbackDefault>(ERollbackType::Default);
+  kinds.Add<KiruPlacerBarbell>(EPlacerType::Barbell);
+  kinds.Add<KiruPlacerBandageGlove>(EPlacerType::BandageGlove);
 }
 
 }  // namespace kiru

@@ -26,6 +26,7 @@ void Material::Look::Describe(Fields& fields) {
   fields("color", color);
   fields("waterLevel", waterLevel);
   fields("waterColor", waterColor);
+  fields("waterOpacity", waterOpacity);
   fields("textureOffset", textureOffset);
 }
 

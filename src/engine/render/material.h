@@ -22,6 +22,8 @@ class Material : public Asset {
     // colour.
     float waterLevel = std::numeric_limits<float>::lowest();
     Color waterColor;
+    // Below 1, whatever is drawn behind shows through the part that is under water.
+    float waterOpacity = 1;
     // Slides a sprite's picture within its rectangle, wrapping round; in widths and heights of the picture.
     Vec2 textureOffset{};
 

@@ -19,12 +19,13 @@ Rect PartOf(const Rect& uv, Vec2 from, Vec2 to) {
   return {uv.min + uv.Size() * Vec2(from.x, 1 - to.y), uv.min + uv.Size() * Vec2(to.x, 1 - from.y)};
 }
 
-uint32_t UnderWater(uint32_t packed, Color water) {
+uint32_t UnderWater(uint32_t packed, Color water, float opacity) {
   const Color filter = Lerp(Color{}, water, Clamp01(water.a) * kWaterStrength);
-  const auto channel = [packed](int shift, float factor) {
-    return static_cast<uint32_t>(static_cast<float>(packed >> shift & 0xFF) * Clamp01(factor)) << shift;
+  const auto channel = [packed, opacity](int shift, float factor) {
+    return static_cast<uint32_t>(static_cast<float>(packed >> shift & 0xFF) * Clamp01(factor * opacity))
+           << shift;
   };
-  return channel(0, filter.r) | channel(8, filter.g) | channel(16, filter.b) | (packed & kFullAlpha);
+  return channel(0, filter.r) | channel(8, filter.g) | channel(16, filter.b) | channel(24, 1);
 }
 
 }  // namespace
@@ -138,7 +139,8 @@ void Painter::DrawQuad(const Texture* texture, const std::array<Corner, 4>& corn
 
 void Painter::Submit(const Texture* texture, Quad& quad) {
   if ((quad[0].color | quad[1].color | quad[2].color | quad[3].color) == 0) return;
-  const bool solid = (quad[0].color & quad[1].color & quad[2].color & quad[3].color) >= kFullAlpha;
+  const bool solid = (quad[0].color & quad[1].color & quad[2].color & quad[3].color) >= kFullAlpha &&
+                     look_.waterOpacity >= 1;
   const DrawState state{texture, maskSet_, solid && !texture && maskSet_ == DrawState::kUnmasked};
   const bool waterInView = look_.waterLevel > view_.min.y;
   if (!clip_ && !waterInView) return AddToList(state, quad);
@@ -148,7 +150,8 @@ void Painter::Submit(const Texture* texture, Quad& quad) {
   if (waterInView) {
     ClippedPolygon wet = dry;
     wet.KeepBelow(ClippedPolygon::Y, look_.waterLevel);
-    for (Vertex& corner : wet.Corners()) corner.color = UnderWater(corner.color, look_.waterColor);
+    for (Vertex& corner : wet.Corners())
+      corner.color = UnderWater(corner.color, look_.waterColor, look_.waterOpacity);
     AddToList(state, wet.Corners());
     dry.KeepAbove(ClippedPolygon::Y, look_.waterLevel);
   }

@@ -18,7 +18,11 @@ constexpr std::string_view kBounceTrigger = "bounce";
 Ref<Node> KiruHolderBouncing::SetPlacerOnHolder(const RayHit& hit, Placer& placer, int holdTypeId,
                                                 bool ifOrder) {
   const Ref<Node> root = KiruHolderDecorator::SetPlacerOnHolder(hit, placer, holdTypeId, ifOrder);
-  if (root) Bounce(placer.UnitIndex(), placer.TrsKiru());
+  if (!root) return {};
+  // What was let go above the bed bounces on the bed, not in mid-air.
+  const Ref<Node> node = placer.TrsKiru();
+  if (node->LocalPosition().y > 0) node->SetLocalXY({node->LocalPosition().x, 0});
+  Bounce(placer.UnitIndex(), node);
   return root;
 }
 

@@ -45,7 +45,7 @@ class KiruHolderRings : public PoseApparatus {
   void StartPose(KiruIndex unit) override;
 };
 
-// The massage bed ("anma" is massage).
+// The massage bed and the pommel horse, which are both called "anma".
 class KiruHolderAnma : public PoseApparatus {
  public:
   using PoseApparatus::PoseApparatus;

@@ -69,6 +69,11 @@ void KiruHolderAreaDropper::FinishFall() {
   DropOverHandle(*placer);
 }
 
+void KiruHolderAreaDropper::StateReset() {
+  KiruHolderDecorator::StateReset();
+  FinishFall();
+}
+
 void KiruHolderAreaDropper::StopAnimation() {
   DropRoutine.Stop();
   falling_ = {};

@@ -15,6 +15,8 @@ class KiruHolderAreaDropper : public KiruHolderDecorator {
   bool CanBeSelected(const UnitHit&, const UnitHits&) const override { return false; }
   bool GetHolderFilterCondition(const Placer& placer, const RayHit& hit) const override;
   Ref<Node> SetPlacerOnHolder(const RayHit& hit, Placer& placer, int holdTypeId, bool ifOrder) override;
+  // Ends a fall at once, since the venue may be moved away from under it.
+  void StateReset() override;
 
  protected:
   void Init() override;

@@ -1,7 +1,7 @@
 #include "holders/surfaces/kiru_holder_n_items_n_role_dropper.h"
 
 #include "interact/kiru_interact_manager.h"
-#include "interact/placers/kiru_placer_decorator_base.h"
+#include "roles/placers/kiru_placer_role.h"
 
 namespace kiru {
 
@@ -20,8 +20,8 @@ Ref<Node> KiruHolderNItemsNRoleDropper::SetPlacerOnHolder(const RayHit& hit, Pla
 }
 
 Vec2 KiruHolderNItemsNRoleDropper::LandingOffset(const Placer& placer) const {
-  if (!placer.IsRole()) return KiruHolderAreaDropper::LandingOffset(placer);
-  return placer.GetReplaceHolderPlacerNode()->Position() - placer.TrsKiru()->Position();
+  const auto role = placer.GetTargetBehaviourDecorator<KiruPlacerRole>();
+  return role ? role->RoleSitOffset : KiruHolderAreaDropper::LandingOffset(placer);
 }
 
 void KiruHolderNItemsNRoleDropper::DropOverHandle(Placer& placer) {
