@@ -7,6 +7,7 @@ void RegisterKinds(KindRegistry& kinds) {
   RegisterRoleKinds(kinds);
   RegisterHolderKinds(kinds);
   RegisterPropKinds(kinds);
+  RegisterMinigameKinds(kinds);
 }
 
 }  // namespace kiru

@@ -11,5 +11,6 @@ void RegisterToyBoxKinds(KindRegistry& kinds);
 void RegisterRoleKinds(KindRegistry& kinds);
 void RegisterHolderKinds(KindRegistry& kinds);
 void RegisterPropKinds(KindRegistry& kinds);
+void RegisterMinigameKinds(KindRegistry& kinds);
 
 }  // namespace kiru
