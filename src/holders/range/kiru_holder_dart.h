@@ -1,0 +1,18 @@
+#pragma once
+
+#include "holders/kiru_holder_normal.h"
+
+namespace kiru {
+
+// A dart board. It takes a dart only if the tip would land on the board.
+class KiruHolderDart : public KiruHolderNormal {
+ public:
+  using KiruHolderNormal::KiruHolderNormal;
+
+  Ref<Node> SetPlacerOnHolder(const RayHit& hit, Placer& placer, int holdTypeId, bool ifOrder) override;
+
+ protected:
+  std::optional<int> PlaceTypeCheck(Placer& placer) override;
+};
+
+}  // namespace kiru
