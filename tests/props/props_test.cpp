@@ -36,7 +36,8 @@ class PropsTest : public ToyBoxTest {
   float Darkness() const { return BehaviourOf<LightCtrlReceiver_CB>("darkness")->LightIntensity(); }
   long TimesHeard(const std::string& sound) { return std::ranges::count(Sounds(), "sounds/" + sound); }
   static bool IsSounding(const std::string& sound) {
-    return std::ranges::any_of(Audio().LiveSounds(), [&](const auto& live) { return live.first.AssetPath == "sounds/" + sound; });
+    return std::ranges::any_of(Audio().LiveSounds(),
+                               [&](const auto& live) { return live.first.AssetPath == "sounds/" + sound; });
   }
   static void Leave() { Events().Dispatch<EGameEvent::RESET_CURRENT_SCENE_STATE>(Interact().CurScene()); }
 };
@@ -50,8 +51,7 @@ TEST_F(PropsTest, EachLightTakesItsShareOfTheDarknessAndVisitsChangeNothing) {
   TapUnit("sun_moon", "sun");
   EXPECT_FLOAT_EQ(Darkness(), 0.125f);
 
-  Enter(kFair);
-  Enter(kDen);
+  LeaveAndComeBack();
   EXPECT_FLOAT_EQ(Darkness(), 0.125f);
   EXPECT_TRUE(Shows("pendant_lamp", "target"));
   TapUnit("pendant_lamp", "trigger");
@@ -64,7 +64,7 @@ TEST_F(PropsTest, NightFallsOnceEverywhereAndIsRemembered) {
   Enter(kFair);
   const auto nightSky = PartOf<SpriteRenderer>("outdoor_sky", "night/dark");
   Enter(kDen);
-  Wait(1);
+  LeaveAndComeBack();
   TapUnit("sun_moon", "sun");
   Wait(0.2f);
   TapUnit("sun_moon", "sun");
@@ -93,7 +93,8 @@ TEST_F(PropsTest, AClockKeepsTheTimeAndSaysItOnce) {
   Wait(8);
   std::vector<std::string> words = Sounds();
   std::erase_if(words, [](const std::string& path) { return !path.starts_with("sounds/100"); });
-  EXPECT_THAT(words, ElementsAre("sounds/10027", "sounds/10004", "sounds/10023", "sounds/10006", "sounds/10026"));
+  EXPECT_THAT(words,
+              ElementsAre("sounds/10027", "sounds/10004", "sounds/10023", "sounds/10006", "sounds/10026"));
   TapUnit("wall_clock");
   EXPECT_EQ(TimesHeard("10027"), 2);
 }
@@ -133,9 +134,7 @@ TEST_F(PropsTest, WhatIsBehindTheCurtainShowsWhileItIsAtAllOpen) {
   TapUnit("changing_curtain", "pelmet");
   Wait(0.2f);
   EXPECT_TRUE(Shows("changing_booth"));
-  Enter(kFair);
-  Enter(kDen);
-  Wait(1);
+  LeaveAndComeBack();
   EXPECT_FALSE(Shows("changing_booth"));
 }
 
@@ -165,7 +164,8 @@ TEST_F(PropsTest, FiguresFinishTheirAnswerAndGoBackToIdling) {
   Wait(5.5f);
   EXPECT_EQ(plant->LastAnimationName(), "hd");
   EXPECT_EQ(chick->LastAnimationName(), "hd") << "its wait starts afresh after a cheer";
-  Until("a cheer of its own accord", [&] { return chick->LastAnimationName() != "hd"; }, 2);
+  Until(
+      "a cheer of its own accord", [&] { return chick->LastAnimationName() != "hd"; }, 2);
 }
 
 TEST_F(PropsTest, EffectCopiesClearThemselvesEvenWhenOneIsAlreadyGone) {
@@ -196,8 +196,7 @@ TEST_F(PropsTest, PicturesCycleAndOnlyTheTelevisionStartsOverAtEachVisit) {
   EXPECT_FALSE(Shows("drinking_fountain", "target"));
   TapUnit("drinking_fountain");
 
-  Enter(kFair);
-  Enter(kDen);
+  LeaveAndComeBack();
   EXPECT_EQ(screen->GetSprite()->Name(), "football");
   EXPECT_EQ(painting->GetSprite(), paintings[3]);
   EXPECT_TRUE(Shows("drinking_fountain", "target"));
@@ -218,7 +217,9 @@ TEST_F(PropsTest, CountersStepAloneAndWrap) {
   EXPECT_EQ(PartOf<TextMesh>("score_board", "score/home")->Text(), "00");
   EXPECT_EQ(PartOf<TextMesh>("score_board", "score/away")->Text(), "01");
 
-  const auto reading = [&] { return PartOf<TextMesh>("speed_display", "2")->Text() + PartOf<TextMesh>("speed_display", "1")->Text(); };
+  const auto reading = [&] {
+    return PartOf<TextMesh>("speed_display", "2")->Text() + PartOf<TextMesh>("speed_display", "1")->Text();
+  };
   const std::string before = reading();
   TapUnit("speed_display", "collider");
   EXPECT_NE(reading(), before);
