@@ -12,6 +12,7 @@
 #include "framework/app/app_hooks.h"
 #include "framework/panels/panel_registry.h"
 #include "interact/kind_registry.h"
+#include "minigames/games.h"
 #include "platform/device.h"
 #include "platform/host.h"
 #include "platform/settings.h"
@@ -45,6 +46,7 @@ App::App(Pack pack, const Options& options, LogicalScreen screen)
   SetUpDevice(Global<Device>(), options);
   RegisterGameComponents(Global<ComponentRegistry>());
   RegisterPanels(Global<PanelRegistry>());
+  RegisterGames({Global<ComponentRegistry>(), Global<PanelRegistry>()});
   RegisterKinds(Kinds());
   ConnectHooks(Global<AppHooks>());
 }

@@ -1,0 +1,7 @@
+#include "minigames/games.h"
+
+namespace kiru {
+
+void RegisterPingPong(GameRegistries) {}
+
+}  // namespace kiru

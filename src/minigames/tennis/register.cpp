@@ -1,0 +1,7 @@
+#include "minigames/games.h"
+
+namespace kiru {
+
+void RegisterTennis(GameRegistries) {}
+
+}  // namespace kiru
