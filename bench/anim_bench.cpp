@@ -8,9 +8,10 @@ namespace {
 
 // A move, a path and a sequence in turn, all endless.
 void StartTween(Ref<Node> node, int index) {
-  const Tween tween = index % 3 == 0   ? TweenLocalPosition(node, {3, 2, 0}, 0.7f)
-                      : index % 3 == 1 ? TweenPath(node, {{1, 2, 0}, {3, 0, 0}}, 0.9f)
-                                       : TweenSequence(node).Append(TweenScale(node, 2, 0.3f)).AppendInterval(0.1f);
+  const Tween tween = index % 3 == 0 ? TweenLocalPosition(node, {3, 2, 0}, 0.7f)
+                      : index % 3 == 1
+                          ? TweenPath(node, {{1, 2, 0}, {3, 0, 0}}, 0.9f)
+                          : TweenSequence(node).Append(TweenScale(node, 2, 0.3f)).AppendInterval(0.1f);
   tween.SetLoops(Tween::kForever);
 }
 

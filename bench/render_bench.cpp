@@ -26,7 +26,8 @@ class Drifter : public Script {
 void FrameOfMovingSprites(benchmark::State& state) {
   Engine engine;
   Node::Make("camera")->Add<Camera>();
-  const std::array sprites{Sprite::FromBitmap(TransparentBitmap(64, 64)), Sprite::FromBitmap(TransparentBitmap(48, 48))};
+  const std::array sprites{Sprite::FromBitmap(TransparentBitmap(64, 64)),
+                           Sprite::FromBitmap(TransparentBitmap(48, 48))};
   for (int i = 0; i < state.range(); ++i) {
     const Ref<Node> node = Node::Make("sprite");
     const Ref<SpriteRenderer> renderer = node->Add<SpriteRenderer>();

@@ -2,8 +2,8 @@
 
 #include "engine/core/global.h"
 #include "framework/app/app_hooks.h"
-#include "platform/ads/ad_network.h"
 #include "framework/time/frame_hub.h"
+#include "platform/ads/ad_network.h"
 #include "platform/settings.h"
 #include "platform/web.h"
 #include "services/ads/admob_extension.h"

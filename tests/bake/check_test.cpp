@@ -27,7 +27,8 @@ class ContentCheck : public BakeFixture {
 };
 
 TEST_F(ContentCheck, PassesAThingThatGetsItsLookFromItsOwnDrawing) {
-  EXPECT_THAT(FindingsIn("things: {ball: {use: toy}}\nvenue: {id: 1}\nnode: {}\nplace: [ball]"), testing::IsEmpty());
+  EXPECT_THAT(FindingsIn("things: {ball: {use: toy}}\nvenue: {id: 1}\nnode: {}\nplace: [ball]"),
+              testing::IsEmpty());
 }
 
 TEST_F(ContentCheck, MistakesNameFileLineAndReason) {

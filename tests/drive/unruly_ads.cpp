@@ -24,7 +24,8 @@ class UnrulyAd : public Ad {
 
  private:
   void StartLoad() override {
-    const Reports reports = Pick({{Loaded}, {Loaded}, {Loaded, FailedToLoad}, {Closed, Loaded}, {FailedToLoad}, {}});
+    const Reports reports =
+        Pick({{Loaded}, {Loaded}, {Loaded, FailedToLoad}, {Closed, Loaded}, {FailedToLoad}, {}});
     StartRoutine(*this, SendRoutine(reports, dice_.Range(0, kLateOdds) == 0));
   }
 
@@ -66,7 +67,9 @@ class UnrulyAdNetwork : public AdNetwork {
 
   // It never finishes.
   void Initialize(Action) override {}
-  Owned<Ad> CreateAd(AdFormat format, const std::string&) override { return Create<UnrulyAd>(format, seed_++); }
+  Owned<Ad> CreateAd(AdFormat format, const std::string&) override {
+    return Create<UnrulyAd>(format, seed_++);
+  }
 
  private:
   std::uint64_t seed_;

@@ -85,7 +85,8 @@ TEST_F(CarryingRolesTest, LeavingAVenueTakesARoleAwayWithAllItCarriesAndComingBa
       {Unit("rabbit")->UnitIndex(), Unit("tray")->UnitIndex(), EBodyColliderType::RightHand, false});
   Carry("pig", {-2, 1});  // It falls, so the floor's catcher has it and not its holder.
   const Ref<AbsKiruScene> room = Interact().CurScene();
-  const std::vector<Ref<IKiruUnit>> leaving{Unit("rabbit"), Unit("tray"), Unit("cookie"), Unit("pig"), Unit("chef_hat")};
+  const std::vector<Ref<IKiruUnit>> leaving{Unit("rabbit"), Unit("tray"), Unit("cookie"), Unit("pig"),
+                                            Unit("chef_hat")};
   const RoleHead& face = *BodyOf("rabbit").Head().As<RoleHead>();
 
   Enter(kEmptyRoom);

@@ -204,7 +204,8 @@ TEST_F(DressingTest, ThreeFingersAtRandomLeaveEverythingWornHeldOrStanding) {
     const auto dropper = unit->GetTargetBehaviourDecorator<KiruDropperDecorator>();
     if (!dropper || NameOf(unit) == "tray") continue;  // The tray starts on nothing.
     const auto placer = unit->GetTargetBehaviourDecorator<KiruPlacerDecoratorBase>();
-    EXPECT_NE(static_cast<bool>(placer->PlacerHolder()), static_cast<bool>(dropper->DropperCatcher())) << NameOf(unit);
+    EXPECT_NE(static_cast<bool>(placer->PlacerHolder()), static_cast<bool>(dropper->DropperCatcher()))
+        << NameOf(unit);
   }
 }
 

@@ -43,7 +43,8 @@ class MoreAppTest : public GameContentTest {
       response.set_content("\x89PNG nonsense", "image/png");
     });
     server.Get("/slow", [](const auto&, auto&) { std::this_thread::sleep_for(500ms); });
-    server.Get("/escape", [png](const auto&, auto& response) { response.set_redirect("file://" + png.string()); });
+    server.Get("/escape",
+               [png](const auto&, auto& response) { response.set_redirect("file://" + png.string()); });
     base = fmt::format("http://127.0.0.1:{}/", server.bind_to_any_port("127.0.0.1"));
     thread = std::jthread([this] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::yield();
@@ -100,7 +101,8 @@ TEST_F(MoreAppTest, TheMainListFillsFirstAndTheSecondGoesOnFromThere) {
   const struct {
     int apps;
     const char *model, *right, *left;
-  } cases[] = {{9, "phone", "1234", "5678"}, {6, " PAD 2", "12345", "6"}, {3, "phone", "123", "3"}, {0, "", "", ""}};
+  } cases[] = {
+      {9, "phone", "1234", "5678"}, {6, " PAD 2", "12345", "6"}, {3, "phone", "123", "3"}, {0, "", "", ""}};
   for (const auto& [apps, model, right, left] : cases) {
     Serve(Catalogue(apps));
     Global<Device>().SetModel(model);
@@ -164,7 +166,8 @@ TEST_F(MoreAppTest, ABrokenBadgeIsTriedThreeTimesAndABrokenIconStaysHidden) {
 }
 
 TEST_F(MoreAppTest, ARequestTimesOutAndNeverReadsALocalFile) {
-  for (const std::string& address : {base + "slow", base + "escape", "file://" + (folder.Path() / "icon.png").string()}) {
+  for (const std::string& address :
+       {base + "slow", base + "escape", "file://" + (folder.Path() / "icon.png").string()}) {
     std::optional<std::string> body = "stale";
     const RoutineHandle request = StartRoutine(witness, WebGet(address, &body, 0.1f));
     StepUntil([&] { return !request; });

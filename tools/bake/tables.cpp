@@ -7,7 +7,35 @@
 namespace kiru::bake {
 namespace {
 
-constexpr std::string_view kTableNames[] = {"constant", "kiruAsset", "kiruAudio", "kiruBehaviour", "kiruClickableBehaviour", "kiruClothes", "kiruCreateBResult", "kiruCustomBehaviour", "kiruDefaultBResult", "kiruDisposeBResult", "kiruDraggerBehaviour", "kiruDropperBehaviour", "kiruDropperCatcherBehaviour", "kiruEatableBehaviour", "kiruGenerateBehaviour", "kiruHeadwearOffset", "kiruHolderBehaviour", "kiruPlacerBehaviour", "kiruRole", "kiruRollbackBehaviour", "kiruScene", "kiruTriggerArea", "kiruUnit", "localization", "localizationAudio", "localizationText", "miniGame", "npc", "puzzleProp"};
+constexpr std::string_view kTableNames[] = {"constant",
+                                            "kiruAsset",
+                                            "kiruAudio",
+                                            "kiruBehaviour",
+                                            "kiruClickableBehaviour",
+                                            "kiruClothes",
+                                            "kiruCreateBResult",
+                                            "kiruCustomBehaviour",
+                                            "kiruDefaultBResult",
+                                            "kiruDisposeBResult",
+                                            "kiruDraggerBehaviour",
+                                            "kiruDropperBehaviour",
+                                            "kiruDropperCatcherBehaviour",
+                                            "kiruEatableBehaviour",
+                                            "kiruGenerateBehaviour",
+                                            "kiruHeadwearOffset",
+                                            "kiruHolderBehaviour",
+                                            "kiruPlacerBehaviour",
+                                            "kiruRole",
+                                            "kiruRollbackBehaviour",
+                                            "kiruScene",
+                                            "kiruTriggerArea",
+                                            "kiruUnit",
+                                            "localization",
+                                            "localizationAudio",
+                                            "localizationText",
+                                            "miniGame",
+                                            "npc",
+                                            "puzzleProp"};
 
 constexpr std::string_view kVectorColumns[] = {"allgameDBPos",
                                                "assetSize",
@@ -69,9 +97,9 @@ Tables::Table& Tables::TableNamed(std::string_view name, const Data& at) {
 void Tables::Add(std::string_view name, int id, Data row) {
   Table& table = TableNamed(name, row);
   row = WithVectorsAsText(row);
-    const Data* written = row.Find("id");
-    if (written && written->Int() != id) written->Fail("this is row {}", id);
-    row.Set("id", IntAt(id, row));
+  const Data* written = row.Find("id");
+  if (written && written->Int() != id) written->Fail("this is row {}", id);
+  row.Set("id", IntAt(id, row));
   const auto [entry, added] = table.rows.try_emplace(id, row);
   if (!added) row.Fail("{} {} is already defined at {}", name, id, Where(entry->second));
 }

@@ -14,8 +14,8 @@ class Tables {
  public:
   Tables();
 
-  // Fails at the row when the table does not exist or the id is taken. Fills in the `id` column, and turns lists
-  // into "x;y;z" in the columns that hold such text.
+  // Fails at the row when the table does not exist or the id is taken. Fills in the `id` column, and turns
+  // lists into "x;y;z" in the columns that hold such text.
   void Add(std::string_view table, int id, Data row);
 
   // The id of an equal row that was added this way with the same ids, or else adds the row under the first of

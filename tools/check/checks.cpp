@@ -6,7 +6,8 @@
 
 namespace kiru::check {
 namespace {
-constexpr void (*kRowChecks[])(Findings&) = {CheckSounds, CheckUnits, CheckBehaviours, CheckRoles, CheckVenues};
+constexpr void (*kRowChecks[])(Findings&) = {CheckSounds, CheckUnits, CheckBehaviours, CheckRoles,
+                                             CheckVenues};
 }  // namespace
 
 Findings CheckContent(const std::filesystem::path& code) {

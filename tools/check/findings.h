@@ -5,7 +5,8 @@
 
 namespace kiru::check {
 
-// The mistakes found so far, each "file:line: reason". One in a shared template is told once, however many use it.
+// The mistakes found so far, each "file:line: reason". One in a shared template is told once, however many
+// use it.
 class Findings {
  public:
   // Notes what the check throws, and gives whether it passed.

@@ -7,7 +7,9 @@
 int main(int argc, char** argv) {
   using namespace kiru;
   if (argc < 2 || argc > 3) {
-    fmt::print(stderr, "Loads a pack the way the game does, and names its mistakes.\nUsage: kiru-check PACK [SOURCES]\n");
+    fmt::print(
+        stderr,
+        "Loads a pack the way the game does, and names its mistakes.\nUsage: kiru-check PACK [SOURCES]\n");
     return 2;
   }
   try {

@@ -28,7 +28,9 @@ const Node& ExpectTemplate(std::string_view path, const Data& at) {
   return found->Root();
 }
 
-void ExpectVec2(std::string_view text, const Data& at) { ExpectParses(Extensions::String2Vec2, "[x, y]", text, at); }
+void ExpectVec2(std::string_view text, const Data& at) {
+  ExpectParses(Extensions::String2Vec2, "[x, y]", text, at);
+}
 
 void ExpectVec3(std::string_view text, const Data& at) {
   ExpectParses(Extensions::String2Vec3, "[x, y, z]", text, at);

@@ -30,7 +30,8 @@ void CheckSoundConstants(const std::filesystem::path& code, Findings& findings) 
       if (line.find("SoundId") == std::string::npos) continue;
       for (std::sregex_iterator match(line.begin(), line.end(), constant), end; match != end; ++match) {
         if (Tables().p_kiruAudio.Dict.Find(std::stoi(match->str(1)))) continue;
-        findings.Add(fmt::format("{}:{}: no sounds: entry has the id {}", entry.path().string(), number, match->str(1)));
+        findings.Add(fmt::format("{}:{}: no sounds: entry has the id {}", entry.path().string(), number,
+                                 match->str(1)));
       }
     }
   }

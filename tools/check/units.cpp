@@ -45,12 +45,14 @@ void CheckHolder(const kiruHolderBehaviourItem& holder, const UnitNodes& nodes, 
     ExpectRow(Tables().p_kiruRole, holder.kiruRoleId, at);
     return;
   }
-  for (const std::string& node : ExpectRow(Tables().p_kiruTriggerArea, holder.TriggerAreaId, at).polygonAreas) {
+  for (const std::string& node :
+       ExpectRow(Tables().p_kiruTriggerArea, holder.TriggerAreaId, at).polygonAreas) {
     nodes.ExpectCollider(node, "holder's area");
   }
   for (const int area : holder.holdAreaType) {
-    nodes.ExpectNode(area == kPointArea ? "holdRoot/point/" + holder.pointRoot : "holdRoot/polygon/" + holder.polygonRoot,
-                     "holder");
+    nodes.ExpectNode(
+        area == kPointArea ? "holdRoot/point/" + holder.pointRoot : "holdRoot/polygon/" + holder.polygonRoot,
+        "holder");
   }
 }
 
@@ -61,10 +63,12 @@ void CheckBehaviour(int id, const UnitNodes& nodes, const Data& at) {
     case Holder:
       return CheckHolder(ExpectRow(tables.p_kiruHolderBehaviour, id, at), nodes, at);
     case Dragger:
-      return nodes.ExpectCollider(ExpectRow(tables.p_kiruDraggerBehaviour, id, at).DragColliderNode, "dragger");
+      return nodes.ExpectCollider(ExpectRow(tables.p_kiruDraggerBehaviour, id, at).DragColliderNode,
+                                  "dragger");
     case DropperCatcher:
       return nodes.ExpectCollider<PolygonCollider>(
-          ExpectRow(tables.p_kiruDropperCatcherBehaviour, id, at).dropperHolderArea, "catcher's dropperHolderArea");
+          ExpectRow(tables.p_kiruDropperCatcherBehaviour, id, at).dropperHolderArea,
+          "catcher's dropperHolderArea");
     case Placer:
       for (const int area : ExpectRow(tables.p_kiruPlacerBehaviour, id, at).holdAreaType) {
         nodes.ExpectNode(area == kPointArea ? "placeRoot/point" : "placeRoot/polygon", "placer");
@@ -100,13 +104,15 @@ void CheckUnits(Findings& findings) {
     ExpectTemplate(row.assetPath, at["assetPath"]);
     ExpectVec2(row.assetSize, at["assetSize"]);
     if (static_cast<EKiruViewType>(row.assetType) != EKiruViewType::Clothes) return;
-    if (!tables.p_kiruClothes.Dict.Find(row.clothesId)) at["clothesId"].Fail("a Clothes view needs its clothes: row");
+    if (!tables.p_kiruClothes.Dict.Find(row.clothesId))
+      at["clothesId"].Fail("a Clothes view needs its clothes: row");
   });
   ForEachRow(tables.p_kiruUnit, findings, [&](const kiruUnitItem& row, WrittenRow at) {
     ExpectVec2(row.unitPos, at["unitPos"]);
     ExpectVec3(row.unitRotate, at["unitRotate"]);
     ExpectVec3(row.unitScale, at["unitScale"]);
-    const UnitNodes nodes(ExpectRow(tables.p_kiruAsset, row.unitAssetID, at["unitAssetID"]), at["unitAssetID"]);
+    const UnitNodes nodes(ExpectRow(tables.p_kiruAsset, row.unitAssetID, at["unitAssetID"]),
+                          at["unitAssetID"]);
     for (const std::string& node : row.syncTriggers) nodes.ExpectCollider(node, "unit's syncTriggers");
     for (const int id : row.behaviourID) CheckBehaviour(id, nodes, at["behaviourID"]);
   });
@@ -114,15 +120,17 @@ void CheckUnits(Findings& findings) {
 
 void CheckBehaviours(Findings& findings) {
   const DataManager& tables = Tables();
-  ForEachRow(tables.p_kiruDraggerBehaviour, findings, [&](const kiruDraggerBehaviourItem& row, WrittenRow at) {
-    ExpectRowOrNone(tables.p_kiruAudio, row.relatedIntVal, at["relatedIntVal"]);
-  });
+  ForEachRow(tables.p_kiruDraggerBehaviour, findings,
+             [&](const kiruDraggerBehaviourItem& row, WrittenRow at) {
+               ExpectRowOrNone(tables.p_kiruAudio, row.relatedIntVal, at["relatedIntVal"]);
+             });
   ForEachRow(tables.p_kiruHolderBehaviour, findings, [&](const kiruHolderBehaviourItem& row, WrittenRow at) {
     ExpectVec2(row.holderSize, at["holderSize"]);
     for (const int id : row.InvalidUnitIds) ExpectRow(tables.p_kiruUnit, id, at["InvalidUnitIds"]);
     for (const char* column : {"validUnitIds", "defaultHoldedPlacers"}) {
       if (!at[column].IsList()) continue;
-      for (const Data& entry : at[column].Items()) ExpectRow(tables.p_kiruUnit, LeadingId(entry.Text(), entry), entry);
+      for (const Data& entry : at[column].Items())
+        ExpectRow(tables.p_kiruUnit, LeadingId(entry.Text(), entry), entry);
     }
   });
 }
@@ -138,8 +146,10 @@ void CheckRoles(Findings& findings) {
     ExpectRowOrNone(tables.p_kiruUnit, row.defaultRightHand, at["defaultRightHand"]);
   });
   ForEachRow(tables.p_kiruClothes, findings, [](const kiruClothesItem& row, WrittenRow at) {
-    for (const std::string& part : {row.body, row.leftArm, row.rightArm, row.leftLeg, row.rightLeg, row.bodyExtra}) {
-      if (part.empty() || Assets().GetPack().Find(PackKind::Sprite, row.clothesResPath + "/" + part)) continue;
+    for (const std::string& part :
+         {row.body, row.leftArm, row.rightArm, row.leftLeg, row.rightLeg, row.bodyExtra}) {
+      if (part.empty() || Assets().GetPack().Find(PackKind::Sprite, row.clothesResPath + "/" + part))
+        continue;
       at["clothesResPath"].Fail("the drawing {} has no part '{}'", row.clothesResPath, part);
     }
   });

@@ -96,7 +96,9 @@ void Animator::Play(std::string_view name) {
   if (IsActiveAndEnabled()) PoseNodes();
 }
 
-const std::string& Animator::StateName() const { return playhead_.GetClip() ? playhead_.GetClip()->name : play_; }
+const std::string& Animator::StateName() const {
+  return playhead_.GetClip() ? playhead_.GetClip()->name : play_;
+}
 
 float Animator::NormalizedTime() const {
   const Clip* state = playhead_.GetClip();
@@ -123,9 +125,8 @@ void Animator::Update(float delta) {
 
   time_ += delta;
   if (playhead_.IsAtEnd()) return;
-  playhead_.Advance(delta, [this](const std::string& event) {
-    Guarded("animator event", [&] { OnEvent.Raise(event); });
-  });
+  playhead_.Advance(
+      delta, [this](const std::string& event) { Guarded("animator event", [&] { OnEvent.Raise(event); }); });
   if (IsAlive()) PoseNodes();
 }
 

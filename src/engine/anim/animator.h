@@ -14,12 +14,13 @@
 
 namespace kiru {
 
-// Named states that move, tint, switch and hide its node and those below. It advances while it is enabled on an
-// active node, drawn or not. At other times it takes calls all the same, and keeps its state, time and trigger.
+// Named states that move, tint, switch and hide its node and those below. It advances while it is enabled on
+// an active node, drawn or not. At other times it takes calls all the same, and keeps its state, time and
+// trigger.
 class Animator final : public Component {
  public:
-  // At the next update, starts the state that the trigger leads to, afresh if it is the current one. Of several in
-  // one frame the last one counts. An unknown trigger is ignored.
+  // At the next update, starts the state that the trigger leads to, afresh if it is the current one. Of
+  // several in one frame the last one counts. An unknown trigger is ignored.
   void SetTrigger(std::string_view trigger);
   // True leads to the state of that name, unless it is there already; false leads from it to the first state.
   void SetBool(std::string_view name, bool value);

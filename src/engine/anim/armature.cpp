@@ -19,7 +19,8 @@ Affine Reaching(Vec2 origin, Vec2 from, Vec2 to) {
 }
 
 const Rig::Display* DisplayOf(const Rig::Bone& bone, int index) {
-  return index >= 0 && index < std::ssize(bone.displays) ? &bone.displays[static_cast<size_t>(index)] : nullptr;
+  return index >= 0 && index < std::ssize(bone.displays) ? &bone.displays[static_cast<size_t>(index)]
+                                                         : nullptr;
 }
 
 }  // namespace
@@ -91,7 +92,9 @@ void Armature::OnDisable() {
 }
 
 void Armature::Play(std::string_view animation, int count) { Start(animation, count, {}, {}); }
-void Armature::FadeIn(std::string_view animation, int count, float seconds) { Start(animation, count, {}, seconds); }
+void Armature::FadeIn(std::string_view animation, int count, float seconds) {
+  Start(animation, count, {}, seconds);
+}
 
 void Armature::GoToAndPlay(std::string_view animation, float atSeconds, int count) {
   Start(animation, count, atSeconds, 0);
@@ -129,7 +132,10 @@ bool Armature::Start(std::string_view animation, int count, std::optional<float>
   if (!clip) return false;
   if (count < 0) count = clip->loop ? kEndless : 1;
   const double end = double{clip->seconds} * std::max(count, 1);
-  playhead_.Start(*clip, count, atSeconds ? std::clamp<double>(*atSeconds, 0, end) : timeScale_ < 0 ? end : 0);
+  playhead_.Start(*clip, count,
+                  atSeconds        ? std::clamp<double>(*atSeconds, 0, end)
+                  : timeScale_ < 0 ? end
+                                   : 0);
   playhead_.FadeFrom(poses_, fadeSeconds.value_or(clip->fade));
   playing_ = true;
   TakePose();
@@ -161,7 +167,8 @@ void Armature::MakeJoints() {
 
 void Armature::TakePose() {
   poses_.assign(joints_.size(), {});
-  for (size_t i = 0; i < joints_.size(); ++i) poses_[i][Channel::Picture] = static_cast<float>(joints_[i].restDisplay);
+  for (size_t i = 0; i < joints_.size(); ++i)
+    poses_[i][Channel::Picture] = static_cast<float>(joints_[i].restDisplay);
   playhead_.Apply(poses_);
   PlaceJoints();
 }
@@ -185,7 +192,8 @@ Affine Armature::JointTransform(size_t index) const {
   }
   transform.origin = joints_[index].pin.value_or(transform.origin);
   if (!bone.aim) return transform;
-  return Reaching(transform.origin, bones[*bone.aim].pivot - bone.pivot, joints_[*bone.aim].toArmature.origin);
+  return Reaching(transform.origin, bones[*bone.aim].pivot - bone.pivot,
+                  joints_[*bone.aim].toArmature.origin);
 }
 
 // Visits what shows, from back to front, with its transform and colour within the armature.

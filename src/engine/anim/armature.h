@@ -68,9 +68,9 @@ class Slot {
   size_t index_ = 0;
 };
 
-// A jointed figure: one renderer, with one sorting order and one colour. It is posed from the moment it is made,
-// and advances while it is enabled on an active node, drawn or not. At other times it takes calls all the same and
-// keeps its place. A call that names an unknown animation does nothing.
+// A jointed figure: one renderer, with one sorting order and one colour. It is posed from the moment it is
+// made, and advances while it is enabled on an active node, drawn or not. At other times it takes calls all
+// the same and keeps its place. A call that names an unknown animation does nothing.
 class Armature final : public Renderer, public Tintable {
  public:
   // Play counts, besides 1, 2, 3...
@@ -134,7 +134,8 @@ class Armature final : public Renderer, public Tintable {
 
   const Rig& GetRig() const { return *rig_.value; }
   // Without a time it starts at whichever end the time scale leads away from.
-  bool Start(std::string_view animation, int count, std::optional<float> atSeconds, std::optional<float> fadeSeconds);
+  bool Start(std::string_view animation, int count, std::optional<float> atSeconds,
+             std::optional<float> fadeSeconds);
   void Update(float delta);
   void MakeJoints();
   void TakePose();

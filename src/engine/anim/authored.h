@@ -7,8 +7,8 @@
 
 namespace kiru {
 
-// A field that only makes sense together with its component's other fields. It keeps what was written until the
-// component takes it while the template loads, so instances do not copy it.
+// A field that only makes sense together with its component's other fields. It keeps what was written until
+// the component takes it while the template loads, so instances do not copy it.
 class Authored {
  public:
   struct Source {

@@ -110,7 +110,8 @@ float SecondsOf(const Data& animation) {
       const auto use = ReadAs<MotionUse>(*line.value);
       longest = std::max(longest, SecondsOf(SharedMotion(use.motion)) * use.times.value_or(1));
     } else if (const TrackSource track = ReadTrackSource(*line.value); track.keys.IsMap()) {
-      for (const Data::Entry& key : track.keys.Entries()) longest = std::max(longest, TimeOfKey(key) * track.times);
+      for (const Data::Entry& key : track.keys.Entries())
+        longest = std::max(longest, TimeOfKey(key) * track.times);
     }
   }
   return longest > 0 ? longest : 1;
@@ -122,7 +123,8 @@ Data SpeltOut(const Data& animation, const Data& siblings, int depth = 0) {
   if (!like) return animation;
   if (depth == kDeepestLike) like->Fail("'{}' is like itself", like->Text());
   const Data* sibling = siblings.Find(like->Text());
-  Data spelt = sibling && sibling != &animation ? SpeltOut(*sibling, siblings, depth + 1) : SharedMotion(*like);
+  Data spelt =
+      sibling && sibling != &animation ? SpeltOut(*sibling, siblings, depth + 1) : SharedMotion(*like);
   if (animation.IsMap()) spelt.Overlay(animation);
   return spelt;
 }
@@ -138,7 +140,8 @@ class ClipReader {
     if (const Data* next = animation.Find("next")) clip_.next = next->Text();
     if (const Data* events = animation.Find("events")) ReadEvents(*events);
     for (const Line& line : LinesOf(animation)) {
-      line.property ? AddTracks(line, ReadTrackSource(*line.value), clip_.seconds, clip_.loop) : AddMotion(line);
+      line.property ? AddTracks(line, ReadTrackSource(*line.value), clip_.seconds, clip_.loop)
+                    : AddMotion(line);
     }
   }
 
@@ -160,7 +163,8 @@ class ClipReader {
     const auto use = ReadAs<MotionUse>(*line.value);
     const Data& motion = SharedMotion(use.motion);
     const float seconds = SecondsOf(motion);
-    const int fitting = Loops(motion) ? std::max(1, static_cast<int>(std::lround(clip_.seconds / seconds))) : 1;
+    const int fitting =
+        Loops(motion) ? std::max(1, static_cast<int>(std::lround(clip_.seconds / seconds))) : 1;
     for (const Line& inner : LinesOf(motion)) {
       if (!inner.property) inner.value->Fail("a shared motion holds only tracks");
       TrackSource source = ReadTrackSource(*inner.value);
@@ -180,7 +184,8 @@ class ClipReader {
          channel = static_cast<Channel>(static_cast<int>(channel) + 1)) {
       const size_t target = targets_.Target(line.target, channel, *line.value);
       std::vector<Curve::Key> keys;
-      for (const SourceKey& key : sourceKeys) keys.push_back({key.phase, ValueOf(*key.value, target, channel)});
+      for (const SourceKey& key : sourceKeys)
+        keys.push_back({key.phase, ValueOf(*key.value, target, channel)});
       Curve curve = isSwitch      ? Curve::Stepped(std::move(keys))
                     : source.ease ? Curve::WithEases(std::move(keys), EasesOf(*source.ease))
                                   : Curve::Smooth(std::move(keys), looping || source.times > 1);
@@ -194,7 +199,8 @@ class ClipReader {
     if (data.IsScalar()) {
       keys.push_back({0, &data});
     } else if (data.IsMap()) {
-      for (const Data::Entry& entry : data.Entries()) keys.push_back({PhaseOf(entry, seconds), &entry.second});
+      for (const Data::Entry& entry : data.Entries())
+        keys.push_back({PhaseOf(entry, seconds), &entry.second});
       std::ranges::stable_sort(keys, {}, &SourceKey::phase);
     } else {
       const float shares = std::max<float>(1, data.Items().size() - (isSwitch ? 0 : 1));
@@ -207,7 +213,8 @@ class ClipReader {
   static float PhaseOf(const Data::Entry& entry, float seconds) {
     constexpr float kRounding = 1e-4f;
     const float phase = TimeOfKey(entry) / seconds;
-    if (phase < 0 || phase > 1 + kRounding) entry.second.Fail("{} lies outside 0 to {} seconds", entry.first, seconds);
+    if (phase < 0 || phase > 1 + kRounding)
+      entry.second.Fail("{} lies outside 0 to {} seconds", entry.first, seconds);
     return Clamp01(phase);
   }
 
@@ -218,12 +225,18 @@ class ClipReader {
 
   float ValueOf(const Data& value, size_t target, Channel channel) {
     switch (channel) {
-      case Channel::Red: return ReadAs<Color>(value).r;
-      case Channel::Green: return ReadAs<Color>(value).g;
-      case Channel::Blue: return ReadAs<Color>(value).b;
-      case Channel::Active: return value.Bool();
-      case Channel::Picture: return value.Text() == "none" ? Pose::kNoPicture : targets_.Picture(target, value);
-      default: return value.Float();
+      case Channel::Red:
+        return ReadAs<Color>(value).r;
+      case Channel::Green:
+        return ReadAs<Color>(value).g;
+      case Channel::Blue:
+        return ReadAs<Color>(value).b;
+      case Channel::Active:
+        return value.Bool();
+      case Channel::Picture:
+        return value.Text() == "none" ? Pose::kNoPicture : targets_.Picture(target, value);
+      default:
+        return value.Float();
     }
   }
 
@@ -247,7 +260,8 @@ std::vector<Clip> ReadClips(const Data& animations, ClipTargets& targets) {
     Clip& clip = clips.emplace_back();
     clip.name = name;
     ClipReader(clip, targets).Read(SpeltOut(animation, animations));
-    if (!clip.next.empty() && !animations.Find(clip.next)) animation.Fail("there is no '{}' to come next", clip.next);
+    if (!clip.next.empty() && !animations.Find(clip.next))
+      animation.Fail("there is no '{}' to come next", clip.next);
   }
   return clips;
 }

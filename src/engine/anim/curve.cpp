@@ -5,10 +5,14 @@
 namespace kiru {
 namespace {
 
-float SlopeBetween(Curve::Key a, Curve::Key b) { return b.time > a.time ? (b.value - a.value) / (b.time - a.time) : 0; }
+float SlopeBetween(Curve::Key a, Curve::Key b) {
+  return b.time > a.time ? (b.value - a.value) / (b.time - a.time) : 0;
+}
 
 // Level at a turning point, and otherwise the harmonic mean, which is never steep enough to overshoot.
-float SlopeThrough(float before, float after) { return before * after > 0 ? 2 * before * after / (before + after) : 0; }
+float SlopeThrough(float before, float after) {
+  return before * after > 0 ? 2 * before * after / (before + after) : 0;
+}
 
 }  // namespace
 

@@ -16,7 +16,8 @@ class Curve {
 
   // All take at least one key, in order of time.
 
-  // Flows through the keys, and never beyond two neighbours. When `looping`, the last key flows on into the first.
+  // Flows through the keys, and never beyond two neighbours. When `looping`, the last key flows on into the
+  // first.
   static Curve Smooth(std::vector<Key> keys, bool looping);
   // Goes from key to key by the eases, which are taken in turn.
   static Curve WithEases(std::vector<Key> keys, std::vector<Ease> eases);

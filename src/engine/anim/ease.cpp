@@ -39,12 +39,12 @@ float InOut(float t) {
 
 // In the order of `Ease`.
 constexpr Curve kCurves[] = {
-    Straight,                          //
-    Quad,   Out<Quad>,   InOut<Quad>,    //
-    Cubic,  Out<Cubic>,  InOut<Cubic>,   //
-    Sine,   Out<Sine>,   InOut<Sine>,    //
-    Back,   Out<Back>,   InOut<Back>,    //
-    Bounce, Out<Bounce>, InOut<Bounce>,
+    Straight,                             //
+    Quad,     Out<Quad>,   InOut<Quad>,   //
+    Cubic,    Out<Cubic>,  InOut<Cubic>,  //
+    Sine,     Out<Sine>,   InOut<Sine>,   //
+    Back,     Out<Back>,   InOut<Back>,   //
+    Bounce,   Out<Bounce>, InOut<Bounce>,
 };
 static_assert(std::size(kCurves) == EnumNames(Ease{}).size());
 

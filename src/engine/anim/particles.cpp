@@ -123,7 +123,8 @@ void Particles::Draw(Painter& painter) {
   const Affine toWorld = GetNode().WorldMatrix();
   for (const Particle& particle : particles_) {
     const float t = particle.age / particle.life;
-    const Affine place = Affine::From(particle.position, particle.angle, Vec2(particle.size * GradientAt(grow_, t, 1.f)));
+    const Affine place =
+        Affine::From(particle.position, particle.angle, Vec2(particle.size * GradientAt(grow_, t, 1.f)));
     Color color = particle.color * color_;
     color.a *= GradientAt(alpha_, t, 1.f);
     painter.DrawSprite(*particle.sprite, (leftBehind_ ? particle.birthplace : toWorld) * place, color);

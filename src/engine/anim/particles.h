@@ -12,8 +12,8 @@ namespace kiru {
 
 class Sprite;
 
-// A spray of small sprites, sized and turned by its node. Switching the node off clears it; unless it is authored
-// with `play: false` it starts afresh at each activation.
+// A spray of small sprites, sized and turned by its node. Switching the node off clears it; unless it is
+// authored with `play: false` it starts afresh at each activation.
 class Particles final : public Renderer, public Tintable {
  public:
   // Starts to emit, unless it is emitting. On an inactive node it starts at the activation.

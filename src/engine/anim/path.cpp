@@ -42,7 +42,8 @@ Vec3 Path::At(float fraction) const {
   const auto next = std::ranges::upper_bound(corners_, distance, {}, &Corner::distance);
   if (next == corners_.end()) return corners_.back().point;
   const Corner& previous = next[-1];
-  return glm::mix(previous.point, next->point, (distance - previous.distance) / (next->distance - previous.distance));
+  return glm::mix(previous.point, next->point,
+                  (distance - previous.distance) / (next->distance - previous.distance));
 }
 
 float Path::FractionOf(size_t waypoint) const {

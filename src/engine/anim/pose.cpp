@@ -16,7 +16,8 @@ void Pose::Apply(Channel channel, float value, float amount) {
 void Pose::FadeFrom(const Pose& earlier, float weight) {
   for (size_t i = 0; i <= static_cast<size_t>(Channel::Alpha); ++i) {
     const bool isAngle = static_cast<Channel>(i) == Channel::Rotation;
-    const float back = isAngle ? DeltaDegrees(values_[i], earlier.values_[i]) : earlier.values_[i] - values_[i];
+    const float back =
+        isAngle ? DeltaDegrees(values_[i], earlier.values_[i]) : earlier.values_[i] - values_[i];
     values_[i] += back * (1 - weight);
   }
 }

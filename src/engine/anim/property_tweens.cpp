@@ -141,9 +141,15 @@ template Tween TweenProperty(Ref<Object>, Color, float, std::function<Color()>, 
 Tween TweenPosition(Ref<Node> node, Vec3 to, float seconds) { return Position::Whole(node, to, seconds); }
 Tween TweenX(Ref<Node> node, float to, float seconds) { return Position::Axis(node, kX, to, seconds); }
 Tween TweenY(Ref<Node> node, float to, float seconds) { return Position::Axis(node, kY, to, seconds); }
-Tween TweenLocalPosition(Ref<Node> node, Vec3 to, float seconds) { return LocalPosition::Whole(node, to, seconds); }
-Tween TweenLocalX(Ref<Node> node, float to, float seconds) { return LocalPosition::Axis(node, kX, to, seconds); }
-Tween TweenLocalY(Ref<Node> node, float to, float seconds) { return LocalPosition::Axis(node, kY, to, seconds); }
+Tween TweenLocalPosition(Ref<Node> node, Vec3 to, float seconds) {
+  return LocalPosition::Whole(node, to, seconds);
+}
+Tween TweenLocalX(Ref<Node> node, float to, float seconds) {
+  return LocalPosition::Axis(node, kX, to, seconds);
+}
+Tween TweenLocalY(Ref<Node> node, float to, float seconds) {
+  return LocalPosition::Axis(node, kY, to, seconds);
+}
 Tween TweenScale(Ref<Node> node, Vec3 to, float seconds) { return Scale::Whole(node, to, seconds); }
 Tween TweenScale(Ref<Node> node, float to, float seconds) { return Scale::Whole(node, Vec3(to), seconds); }
 Tween TweenScaleX(Ref<Node> node, float to, float seconds) { return Scale::Axis(node, kX, to, seconds); }
@@ -151,7 +157,8 @@ Tween TweenScaleY(Ref<Node> node, float to, float seconds) { return Scale::Axis(
 
 Tween TweenRotation(Ref<Node> node, float to, float seconds) {
   return Make<AngleTweener>(
-      node.Id(), to, seconds, [node] { return node->Rotation(); }, [node](float angle) { node->SetRotation(angle); });
+      node.Id(), to, seconds, [node] { return node->Rotation(); },
+      [node](float angle) { node->SetRotation(angle); });
 }
 
 Tween TweenLocalRotation(Ref<Node> node, float to, float seconds) {
@@ -170,7 +177,8 @@ Tween TweenPunchPosition(Ref<Node> node, Vec3 punch, float seconds, int vibrato,
 
 Tween TweenShakeRotation(Ref<Node> node, float seconds, Shake shake) {
   std::vector<float> peaks = Peaks(seconds, shake.vibrato, shake.fadeOut);
-  for (float& peak : peaks) peak *= shake.strength * (1 - Random().Range(0.f, Clamp01(shake.randomness / 180)));
+  for (float& peak : peaks)
+    peak *= shake.strength * (1 - Random().Range(0.f, Clamp01(shake.randomness / 180)));
   return Make<SwingTweener>(node.Id(), seconds, std::move(peaks),
                             [node](float change) { node->SetLocalRotation(node->LocalRotation() + change); });
 }

@@ -84,7 +84,8 @@ class RigReader final : public ClipTargets {
     return *index;
   }
 
-  void AddBone(const std::string& name, const BoneSource& source, const Data& place, const ReadContext& context) {
+  void AddBone(const std::string& name, const BoneSource& source, const Data& place,
+               const ReadContext& context) {
     if (rig_.FindBone(name)) place.Fail("there is a bone '{}' already", name);
     Rig::Bone& bone = rig_.bones.emplace_back();
     bone.name = name;
@@ -107,7 +108,8 @@ class RigReader final : public ClipTargets {
     }
     bone.pivot = source.pos.value_or(bone.pivot);
     if (!source.show.IsNull()) {
-      bone.shown = source.show.Text() == "none" ? Pose::kNoPicture : Picture(rig_.bones.size() - 1, source.show);
+      bone.shown =
+          source.show.Text() == "none" ? Pose::kNoPicture : Picture(rig_.bones.size() - 1, source.show);
     }
   }
 
@@ -133,7 +135,8 @@ class RigReader final : public ClipTargets {
       const auto ready = std::find_if(placed, order.end(), [&](size_t index) {
         return isPlaced(rig_.bones[index].parent) && isPlaced(rig_.bones[index].aim.value_or(0));
       });
-      if (ready == order.end()) place.Fail("the bone '{}' hangs from a loop of bones", rig_.bones[*placed].name);
+      if (ready == order.end())
+        place.Fail("the bone '{}' hangs from a loop of bones", rig_.bones[*placed].name);
       std::iter_swap(placed, ready);
     }
   }

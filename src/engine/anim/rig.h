@@ -35,7 +35,7 @@ struct Rig {
 
   std::optional<size_t> FindBone(std::string_view name) const;
 
-  std::vector<Bone> bones;       // the root, then the others as written
+  std::vector<Bone> bones;        // the root, then the others as written
   std::vector<size_t> drawOrder;  // back to front
   std::vector<size_t> poseOrder;  // each bone after those that it depends on
   std::vector<Clip> clips;

@@ -13,7 +13,8 @@ class SequenceTweener final : public Tweener {
   void Extend(double seconds) { seconds_ += std::max(seconds, 0.0); }
 
   void Insert(double at, Tweener& tweener) {
-    if (started_ || tweener.started_ || tweener.inSequence_) Fail("a sequence is built from new tweens, at once");
+    if (started_ || tweener.started_ || tweener.inSequence_)
+      Fail("a sequence is built from new tweens, at once");
     if (tweener.IsEndless()) Fail("a sequence cannot hold an endless tween");
     tweener.inSequence_ = true;
     const Item item{tweener, at, at + tweener.TotalSeconds()};
@@ -67,7 +68,8 @@ class SequenceTweener final : public Tweener {
   void PlayTo(double time) {
     for (double next = NextStop(); next <= time + kTimeSlack && Survives(); next = NextStop()) {
       AdvanceItems(next);
-      if (reached_ < items_.size() && items_[reached_].start <= next + kTimeSlack) Advance(items_[reached_++], next);
+      if (reached_ < items_.size() && items_[reached_].start <= next + kTimeSlack)
+        Advance(items_[reached_++], next);
     }
     AdvanceItems(time);
   }

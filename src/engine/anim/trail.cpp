@@ -36,7 +36,8 @@ void Trail::OnDisable() {
 
 float Trail::RibbonLength() const {
   float length = 0;
-  for (size_t i = 1; i < points_.size(); ++i) length += Distance(points_[i - 1].position, points_[i].position);
+  for (size_t i = 1; i < points_.size(); ++i)
+    length += Distance(points_[i - 1].position, points_[i].position);
   return length;
 }
 
@@ -44,7 +45,8 @@ void Trail::Update(float delta) {
   for (Point& point : points_) point.age += delta;
   std::erase_if(points_, [this](const Point& point) { return point.age >= seconds_; });
   const Vec2 position = GetNode().Position();
-  if (points_.empty() || Distance(points_.back().position, position) >= kLeastStep) points_.push_back({position, 0});
+  if (points_.empty() || Distance(points_.back().position, position) >= kLeastStep)
+    points_.push_back({position, 0});
 }
 
 void Trail::UpdateAll() {
@@ -56,7 +58,8 @@ void Trail::Draw(Painter& painter) {
   std::array<Painter::Corner, 4> quad{};
   for (size_t i = 0; i < points_.size(); ++i) {
     const Vec2 position = points_[i].position;
-    const Vec2 along = points_[std::min(i + 1, points_.size() - 1)].position - points_[i == 0 ? 0 : i - 1].position;
+    const Vec2 along =
+        points_[std::min(i + 1, points_.size() - 1)].position - points_[i == 0 ? 0 : i - 1].position;
     const float t = points_[i].age / seconds_;
     const Vec2 side = Normalized(Vec2(-along.y, along.x)) * GradientAt(widths_, t, 0.f) / 2.f;
     const Color color = GradientAt(colors_, t, Color{});

@@ -12,9 +12,9 @@
 //
 //   TweenLocalRotation(lid, -100, 0.5f).SetEase(Ease::OutCubic).OnComplete([this] { ifMoving = false; });
 //
-// A tween first moves in the frame's tween step, never inside the call that makes it, and reads its start value
-// when its delay ends. Tweens run in the order of their making, on inactive nodes too, and end silently with their
-// target. Making one for an empty handle throws.
+// A tween first moves in the frame's tween step, never inside the call that makes it, and reads its start
+// value when its delay ends. Tweens run in the order of their making, on inactive nodes too, and end silently
+// with their target. Making one for an empty handle throws.
 namespace kiru {
 
 class Node;
@@ -64,9 +64,9 @@ class Tween {
   Ref<Tweener> tweener_;
 };
 
-// Tweens and callbacks on one time line. At one instant, what ends comes before what starts. The sequence takes
-// over the tweens it is given, which must be new, finite and fully set up, and they end with it. It can loop
-// (Restart only) and has no ease of its own.
+// Tweens and callbacks on one time line. At one instant, what ends comes before what starts. The sequence
+// takes over the tweens it is given, which must be new, finite and fully set up, and they end with it. It can
+// loop (Restart only) and has no ease of its own.
 class Sequence : public Tween {
  public:
   Sequence() = default;

@@ -6,7 +6,8 @@
 
 namespace kiru {
 
-// Every tweener in the order of making. Ended ones are only freed after the walk, so callbacks may end any of them.
+// Every tweener in the order of making. Ended ones are only freed after the walk, so callbacks may end any of
+// them.
 class TweenList {
  public:
   void Add(std::unique_ptr<Tweener> tweener) { tweeners_.push_back(std::move(tweener)); }

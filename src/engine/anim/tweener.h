@@ -12,7 +12,8 @@ class Tweener : public Object {
   // Sums of frame times fall a hair short of the durations that they should equal.
   static constexpr double kTimeSlack = 1e-5;
 
-  Tweener(ObjectId target, float seconds) : seconds_(std::max(seconds, 0.f)), target_(target), owner_(target) {}
+  Tweener(ObjectId target, float seconds)
+      : seconds_(std::max(seconds, 0.f)), target_(target), owner_(target) {}
 
   // Hands a new tweener to the frame's tween step.
   static Ref<Tweener> Start(std::unique_ptr<Tweener> tweener);

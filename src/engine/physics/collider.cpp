@@ -17,7 +17,8 @@ constexpr float kAutoSmallestSide = 1;
 
 constexpr float kSmallestDeterminant = 1e-10f;
 
-// The box, in the units of `space`, round the sprites and figures that `root` and its active descendants show.
+// The box, in the units of `space`, round the sprites and figures that `root` and its active descendants
+// show.
 Rect PictureBounds(Node& root, const Node& space) {
   const Mat4 worldToSpace = glm::inverse(space.WorldMatrix());
   Rect bounds;

@@ -29,7 +29,8 @@ class Component : public Object {
   virtual void Describe(Fields&) {}
 
  protected:
-  // Runs on a template's own tree before any OnLoaded, for what other components' OnLoaded may ask of this one.
+  // Runs on a template's own tree before any OnLoaded, for what other components' OnLoaded may ask of this
+  // one.
   virtual void OnFieldsRead() {}
   // Runs on a template's own tree, parents first, once all its fields are read: the place to derive defaults
   // that every instance inherits through those fields, and to throw on a mistake in the content.

@@ -22,8 +22,8 @@ constexpr Wording kEnglish{
     "We may use information about your online experience to help us improve our services. Read our privacy "
     "notice and click ACCEPT to continue.",
     "ACCEPT"};
-constexpr Wording kChinese{"隐私政策", "您的数据将帮助我们改进游戏！请阅读我们的隐私政策，并点击接受以下条款，方可继续",
-                           "接受"};
+constexpr Wording kChinese{
+    "隐私政策", "您的数据将帮助我们改进游戏！请阅读我们的隐私政策，并点击接受以下条款，方可继续", "接受"};
 
 const Wording& SystemWording() {
   return Global<Device>().Language() == SystemLanguage::Chinese ? kChinese : kEnglish;

@@ -40,7 +40,8 @@ class ArmatureTest : public EngineTest {
     AddDocument("common/motions", "motions: {lift: {seconds: 1, loop: true, y: [0, 1, 0]}}");
     node = Instantiate("rig");
     armature = node->Require<Armature>();
-    armature->OnComplete.Add(node.Get(), [this](const std::string& name) { heard.push_back(name + " done"); });
+    armature->OnComplete.Add(node.Get(),
+                             [this](const std::string& name) { heard.push_back(name + " done"); });
     armature->OnFrameEvent.Add(node.Get(), [this](const std::string& name) { heard.push_back(name); });
   }
 
@@ -100,7 +101,8 @@ TEST_F(ArmatureTest, EndlessReplacedAndStoppedPlaysNeverComplete) {
 
 TEST_F(ArmatureTest, ListenersMayPlayAgainOrDestroyIt) {
   armature->OnFrameEvent.Add(node.Get(), [this] { armature->Play("wink"); });
-  armature->OnComplete.Add(node.Get(), [this] { heard.size() < 3 ? armature->Play("wink") : node->Destroy(); });
+  armature->OnComplete.Add(node.Get(),
+                           [this] { heard.size() < 3 ? armature->Play("wink") : node->Destroy(); });
   armature->SetTimeScale(500);
   armature->Play("wave");
   Step(5);
@@ -149,8 +151,10 @@ TEST_F(ArmatureTest, FadesInFromThePresentPose) {
 }
 
 TEST_F(ArmatureTest, APinnedBoneStaysAndAnotherAimsAtIt) {
-  armature = Build("{art: rig, Armature: {bones: {arm: {aim: hand}, tip: {parent: arm, pos: [2, 1]}, hand: {pos: [2, 1]}},"
-                   " play: idle, animations: {idle: {loop: true, hand.x: [0, 1, 0]}}}}")
+  armature = Build(
+                 "{art: rig, Armature: {bones: {arm: {aim: hand}, tip: {parent: arm, pos: [2, 1]}, hand: "
+                 "{pos: [2, 1]}},"
+                 " play: idle, animations: {idle: {loop: true, hand.x: [0, 1, 0]}}}}")
                  ->Require<Armature>();
   armature->FindBone("hand").SetPosition({1, 4});
   Step(10);
@@ -188,7 +192,8 @@ TEST_F(ArmatureTest, MistakesInTheContentAreNamed) {
       {"animations: {a: b, b: a}", "like itself"},
   };
   for (const auto& [fields, reason] : cases) {
-    EXPECT_THAT([&] { Build("{art: rig, Armature: {" + fields + "}}"); }, ThrowsMessage<Error>(HasSubstr(reason)));
+    EXPECT_THAT([&] { Build("{art: rig, Armature: {" + fields + "}}"); },
+                ThrowsMessage<Error>(HasSubstr(reason)));
   }
 }
 

@@ -17,8 +17,9 @@ TEST(Ease, FamiliesHaveTheirShapes) {
   const struct {
     Ease ease;
     float t, expected;
-  } cases[] = {{Ease::InQuad, 0.5f, 0.25f},         {Ease::OutCubic, 0.5f, 0.875f}, {Ease::InOutQuad, 0.25f, 0.125f},
-               {Ease::OutSine, 1 / 3.f, 0.5f},      {Ease::OutBack, 0.58f, 1.1f},   {Ease::OutBounce, 1 / 2.75f, 1},
+  } cases[] = {{Ease::InQuad, 0.5f, 0.25f},           {Ease::OutCubic, 0.5f, 0.875f},
+               {Ease::InOutQuad, 0.25f, 0.125f},      {Ease::OutSine, 1 / 3.f, 0.5f},
+               {Ease::OutBack, 0.58f, 1.1f},          {Ease::OutBounce, 1 / 2.75f, 1},
                {Ease::OutBounce, 1.5f / 2.75f, 0.75f}};
   for (const auto& [ease, t, expected] : cases) EXPECT_NEAR(Eased(ease, t), expected, 1e-3f) << NameOf(ease);
 }
@@ -36,7 +37,8 @@ TEST(Curve, SmoothKeysNeverOvershootAndFlowRoundALoop) {
 TEST(Path, IsTravelledAtConstantSpeedThroughItsWaypoints) {
   const Path path({{0, 0, 0}, {1, 1, 0}, {9, 0, 0}}, PathType::CatmullRom);
   const float stride = Distance(path.At(0), path.At(0.02f));
-  for (int i = 1; i < 50; ++i) EXPECT_NEAR(Distance(path.At(i / 50.f), path.At((i + 1) / 50.f)), stride, 0.01f);
+  for (int i = 1; i < 50; ++i)
+    EXPECT_NEAR(Distance(path.At(i / 50.f), path.At((i + 1) / 50.f)), stride, 0.01f);
   EXPECT_THAT(path.At(path.FractionOf(1)), IsNear2D(1, 1));
 }
 

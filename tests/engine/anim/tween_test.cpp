@@ -124,7 +124,10 @@ TEST_F(TweenTest, TurnsTheShortWayUnlessRelative) {
   Step(30);
   EXPECT_NEAR(node->LocalRotation(), 350, 0.01f);
   Step(30);
-  TweenLocalRotation(node, 360, 1).SetRelative().SetEase(Ease::Linear).SetLoops(Tween::kForever, LoopType::Incremental);
+  TweenLocalRotation(node, 360, 1)
+      .SetRelative()
+      .SetEase(Ease::Linear)
+      .SetLoops(Tween::kForever, LoopType::Incremental);
   Step(75);
   EXPECT_NEAR(node->LocalRotation(), 60, 0.01f);
 }
@@ -146,10 +149,11 @@ TEST_F(TweenTest, ASequenceKeepsItsOrderHoweverLongTheStep) {
 }
 
 TEST_F(TweenTest, ALoopingSequenceRepeatsFromWhereItFirstBegan) {
-  const Tween sequence = TweenSequence(node)
-                             .Append(TweenLocalX(node, 2, 1).SetRelative().SetEase(Ease::Linear).OnComplete(Note("there")))
-                             .AppendInterval(1)
-                             .SetLoops(Tween::kForever);
+  const Tween sequence =
+      TweenSequence(node)
+          .Append(TweenLocalX(node, 2, 1).SetRelative().SetEase(Ease::Linear).OnComplete(Note("there")))
+          .AppendInterval(1)
+          .SetLoops(Tween::kForever);
   Step(90);
   EXPECT_NEAR(X(), 2, 1e-3f);
   Step(180);
@@ -162,7 +166,9 @@ TEST_F(TweenTest, ALoopingSequenceRepeatsFromWhereItFirstBegan) {
 
 TEST_F(TweenTest, ASequenceCanBeKilledByItsOwnCallback) {
   const Sequence sequence = TweenSequence(node);
-  sequence.AppendCallback([sequence] { sequence.Kill(); }).Append(TweenLocalX(node, 1, 0)).OnComplete(Note("done"));
+  sequence.AppendCallback([sequence] { sequence.Kill(); })
+      .Append(TweenLocalX(node, 1, 0))
+      .OnComplete(Note("done"));
   Step(2);
   EXPECT_EQ(X(), 0);
   EXPECT_THAT(notes, ElementsAre());
@@ -170,8 +176,9 @@ TEST_F(TweenTest, ASequenceCanBeKilledByItsOwnCallback) {
 
 TEST_F(TweenTest, APathReportsEachWaypointAndFacesAhead) {
   std::vector<int> reached;
-  TweenPath(node, {{0, 0, 0}, {1, 0, 0}, {1, 3, 0}}, 1,
-            {.type = PathType::Linear, .lookAhead = 0.001f, .onWaypoint = [&](int i) { reached.push_back(i); }})
+  TweenPath(
+      node, {{0, 0, 0}, {1, 0, 0}, {1, 3, 0}}, 1,
+      {.type = PathType::Linear, .lookAhead = 0.001f, .onWaypoint = [&](int i) { reached.push_back(i); }})
       .SetEase(Ease::Linear);
   Step(14);
   EXPECT_THAT(reached, ElementsAre(0));
@@ -199,7 +206,9 @@ TEST_F(TweenTest, PunchAndShakeSwingBothWaysAndComeBack) {
 
 TEST_F(TweenTest, CountsUpToTheExactNumber) {
   std::vector<int> counts;
-  TweenCount(node, 0, 6, 3 * Clock::kFrameSeconds, [&](int count) { counts.push_back(count); }).SetEase(Ease::Linear);
+  TweenCount(node, 0, 6, 3 * Clock::kFrameSeconds, [&](int count) {
+    counts.push_back(count);
+  }).SetEase(Ease::Linear);
   Step(5);
   EXPECT_THAT(counts, ElementsAre(2, 4, 6));
 }

@@ -38,7 +38,8 @@ TEST_F(CameraTest, BecameInvisibleFiresOnceWithoutDrawing) {
   const Ref<Node> ball = Build("{pos: [20, 0], Sprite: ball}");
   int count = 0;
   ball->Add<VisibilityNotifier>()->becameInvisible.Add(ball.Get(), [&] { ++count; });
-  for (const auto& [x, expected] : {std::pair{20.0f, 0}, {0, 0}, {10, 0}, {10.2f, 1}, {20, 1}, {0, 1}, {-11, 2}}) {
+  for (const auto& [x, expected] :
+       {std::pair{20.0f, 0}, {0, 0}, {10, 0}, {10.2f, 1}, {20, 1}, {0, 1}, {-11, 2}}) {
     ball->SetXY({x, 0});
     Step(2);
     EXPECT_EQ(count, expected) << "at " << x;
@@ -55,7 +56,8 @@ TEST_F(CameraPicture, CamerasStackByDepthLayerAndViewport) {
     /floor: {Sprite: {mode: plain, rect: [-8, -4, 8, 4], color: '#00FF00', order: 9}}
     /portrait: {layer: Inset, pos: [0, 1], Sprite: dot}
   )");
-  ExpectPicture({{{-0.2, -0.2}, kRed}, {{0.2, 0.2}, kBlue}, {{4, -2}, kGreen}, {{4, 3}, kWhite}, {{4, 1}, kBlue}});
+  ExpectPicture(
+      {{{-0.2, -0.2}, kRed}, {{0.2, 0.2}, kBlue}, {{4, -2}, kGreen}, {{4, 3}, kWhite}, {{4, 1}, kBlue}});
 
   root->Require<Camera>("hud")->SetEnabled(false);
   ExpectPicture({{{-0.2, -0.2}, kGreen}});
@@ -70,7 +72,8 @@ TEST_F(CameraPicture, CapturesAPieceOfAnInactiveOffscreenCamera) {
   const Ref<Sprite> shot = photo->Capture({100, 0, 100, 100});
   EXPECT_THAT(shot->Size(), IsNear2D(1, 1));
 
-  const Ref<Node> print = Build("{scale: 4, Sprite: {}, /paper: {Sprite: {mode: plain, rect: [-1, -1, 1, 1], order: -1}}}");
+  const Ref<Node> print =
+      Build("{scale: 4, Sprite: {}, /paper: {Sprite: {mode: plain, rect: [-1, -1, 1, 1], order: -1}}}");
   print->Get<SpriteRenderer>()->SetSprite(shot);
   ExpectPicture({{{-1, 1}, kRed}, {{-1, -1}, kBlue}, {{1, 0}, kWhite}});
   shot->Destroy();
@@ -81,7 +84,8 @@ TEST_F(CameraPicture, AShownTargetFollowsWhatItsCameraSees) {
   const Ref<SpriteRenderer> subject =
       Build("{pos: [50, 0], Sprite: {mode: plain, rect: [-9, -9, 9, 9]}}")->Get<SpriteRenderer>();
   const Ref<Camera> mirror = Build("{pos: [50, 0], Camera: {offscreen: true, targetSize: 8}}")->Get<Camera>();
-  const Owned<Sprite> glass = Create<Sprite>(mirror->Target(), SpriteShape{{{}, {1, 1}}, {Vec2(-1), Vec2(1)}});
+  const Owned<Sprite> glass =
+      Create<Sprite>(mirror->Target(), SpriteShape{{{}, {1, 1}}, {Vec2(-1), Vec2(1)}});
   Build("Sprite: {}")->Get<SpriteRenderer>()->SetSprite(glass);
   for (const Color color : {kRed, kGreen}) {
     subject->SetColor(color);

@@ -11,17 +11,20 @@ TEST_F(DrawOrderTest, RedIsInFront) {
   AddSprite("red", {1, 1}, kRed);
   AddSprite("blue", {1, 1}, kBlue);
   AddDocument("sorting_layers", "sortingLayers: [Front]");
-  for (const char* scene : {
-           "{/b: {Sprite: blue}, /r: {Sprite: red}}",
-           "{/r: {pos: [0, 0, -1], Sprite: red}, /b: {Sprite: blue}}",
-           "{/r: {pos: [0, 0, 9], Sprite: {sprite: red, order: 70000}}, /b: {Sprite: {sprite: blue, order: 9000}}}",
-           "{/r: {Sprite: {sprite: red, sortingLayer: Front}}, /b: {Sprite: {sprite: blue, order: 9}}}",
-           "{/r: {Sprite: {sprite: red, order: 2}}, /g: {SortingGroup: 1, /b: {Sprite: {sprite: blue, order: 9}}}}",
-           "{/r: {Sprite: {sprite: red, order: -1}, SortingGroup: 2}, /b: {Sprite: {sprite: blue, order: 1}}}",
-           "{SortingGroup: 0, /r: {Sprite: {sprite: red, order: 2}},"
-           " /g: {SortingGroup: 1, /b: {Sprite: {sprite: blue, order: 9}}}}",
-           "{/g: {SortingGroup: {enabled: false}, /r: {Sprite: {sprite: red, order: 9}}}, /b: {Sprite: blue}}",
-       }) {
+  for (
+      const char* scene : {
+          "{/b: {Sprite: blue}, /r: {Sprite: red}}",
+          "{/r: {pos: [0, 0, -1], Sprite: red}, /b: {Sprite: blue}}",
+          "{/r: {pos: [0, 0, 9], Sprite: {sprite: red, order: 70000}}, /b: {Sprite: {sprite: blue, order: "
+          "9000}}}",
+          "{/r: {Sprite: {sprite: red, sortingLayer: Front}}, /b: {Sprite: {sprite: blue, order: 9}}}",
+          "{/r: {Sprite: {sprite: red, order: 2}}, /g: {SortingGroup: 1, /b: {Sprite: {sprite: blue, order: "
+          "9}}}}",
+          "{/r: {Sprite: {sprite: red, order: -1}, SortingGroup: 2}, /b: {Sprite: {sprite: blue, order: 1}}}",
+          "{SortingGroup: 0, /r: {Sprite: {sprite: red, order: 2}},"
+          " /g: {SortingGroup: 1, /b: {Sprite: {sprite: blue, order: 9}}}}",
+          "{/g: {SortingGroup: {enabled: false}, /r: {Sprite: {sprite: red, order: 9}}}, /b: {Sprite: blue}}",
+      }) {
     SCOPED_TRACE(scene);
     const Ref<Node> root = Build(scene);
     // Switching a thing off and on must not bring it forward.

@@ -27,10 +27,16 @@ TEST_F(TextTest, WrapsLatinAtSpacesAndChineseAnywhereButBeforePunctuation) {
     float wrap;
     std::u32string lines;
   } cases[] = {
-      {"one two one", 0, U"onetwoone"},   {"one\ntwo", 0, U"one|two"},
-      {"one two one", 45, U"onetwo|one"}, {"mmmm", 20, U"mm|mm"},
-      {"mm", 1, U"m|m"},                  {"运动小镇", 35, U"运动小|镇"},
-      {"运动小。镇", 35, U"运动|小。镇"}, {"a\xE8\xBF" "b\x80", 0, U"a\uFFFDb\uFFFD"},
+      {"one two one", 0, U"onetwoone"},
+      {"one\ntwo", 0, U"one|two"},
+      {"one two one", 45, U"onetwo|one"},
+      {"mmmm", 20, U"mm|mm"},
+      {"mm", 1, U"m|m"},
+      {"运动小镇", 35, U"运动小|镇"},
+      {"运动小。镇", 35, U"运动|小。镇"},
+      {"a\xE8\xBF"
+       "b\x80",
+       0, U"a\uFFFDb\uFFFD"},
   };
   for (const auto& [text, wrap, lines] : cases) {
     TextLayout layout;
@@ -49,8 +55,10 @@ TEST_F(TextTest, AlignsAndSpacesLetters) {
 
 TEST_F(TextTest, DrawsBothScriptsCentredWithAnOutline) {
   const Ref<TextMesh> text =
-      Build("{scale: 3, TextMesh: {text: I, size: 200, outline: 20, outlineColor: '#FF0000'}}")->Get<TextMesh>();
-  ExpectPicture({{{0, 0}, kWhite}, {{0, 1.8}, kWhite}, {{0, -1.8}, kWhite}, {{0.7, 0}, kRed}, {{2, 0}, kBlack}});
+      Build("{scale: 3, TextMesh: {text: I, size: 200, outline: 20, outlineColor: '#FF0000'}}")
+          ->Get<TextMesh>();
+  ExpectPicture(
+      {{{0, 0}, kWhite}, {{0, 1.8}, kWhite}, {{0, -1.8}, kWhite}, {{0.7, 0}, kRed}, {{2, 0}, kBlack}});
 
   text->SetText("十");  // A cross, whose glyph joins a page that has already been drawn.
   text->SetColor(kGreen);
