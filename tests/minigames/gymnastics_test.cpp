@@ -212,6 +212,15 @@ TEST_F(GymnasticsTest, FingersDuringTheCountdownAndABackTapDuringTheEndLeaveNoPa
   EXPECT_TRUE(Until("UIKiruInteract"));
 }
 
+TEST_F(GymnasticsTest, RandomFingersNeverStopTheClock) {
+  Game(kGame);
+  Monkey(60 * 12);
+  Until("an end, on the result page or back in the venue", [this] { return IsResultShown() || !Panel(); }, 40);
+  if (Panel()) {
+    EXPECT_EQ(Panel()->process, UIGameTicao::kTimeOver);
+  }
+}
+
 // A child who starts 0.3 s late on every outline and wanders 40 pixels about the path.
 TEST_F(GymnasticsTest, ALateWobblyChildUsuallyWinsAMedal) {
   int medals = 0;
