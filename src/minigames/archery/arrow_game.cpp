@@ -78,7 +78,7 @@ void ArrowGame::Describe(Fields& fields) {
   fields("Scoreboard", Scoreboard);
   fields("countdown", countdown);
   fields("plants", plants);
-  fields("archer", archer);
+  fields("cheerers", cheerers);
   fields("hitEff", hitEff);
 }
 
@@ -261,7 +261,7 @@ void ArrowGame::NextRound() {
   SetCameraX(*BackCam, std::fmod(CameraX(*BackCam) - half + kBackShift, kBackRepeat) + half - kBackShift);
   SetCameraX(*MiddleCam, std::fmod(CameraX(*MiddleCam) - half + kMiddleShift, kMiddleRepeat) + half - kMiddleShift);
   moveSpeed = Speed * levelDifficulty * degreeOfDifficulty[std::clamp(shotCount - 1, 0, kShots - 1)];
-  if (archer) archer->Play("idle");
+  for (const Ref<Armature>& fan : cheerers) fan->Play("idle");
 }
 
 void ArrowGame::ShowResult() {
@@ -284,7 +284,7 @@ Routine ArrowGame::ResetRoutine() {
 }
 
 void ArrowGame::SetMood(bool happy) {
-  if (archer) archer->Play(happy ? "cheer" : "sad");
+  for (const Ref<Armature>& fan : cheerers) fan->Play(happy ? "cheer" : "sad");
 }
 
 }  // namespace kiru

@@ -75,7 +75,7 @@ class ArrowGame final : public Script, public IMiniGame {
   Ref<ArrowScoreboard> Scoreboard;
   Ref<GameStartCountDown> countdown;
   std::vector<Ref<Node>> plants;
-  Ref<Armature> archer;  // Cheers a hit, and hangs her head at a miss.
+  std::vector<Ref<Armature>> cheerers;  // Cheer a hit, and hang their heads at a miss.
   Ref<Node> hitEff;
 
   float screenW = 19.2f;
