@@ -94,6 +94,7 @@ void UIGameTicao::InitUI() {
   doneEff_ = root.Require<Particles>("field/e/done");
 
   coach_->OnComplete.Add(this, [this](const std::string&) { coach_->Play("idle"); });
+  db->OnComplete.Add(this, [this](const std::string&) { db->Play("fly"); });
   render->SetEnabled(false);
   boneData = db->FindBone(IK_BONE_NAME);
   handData = db->FindBone(IK_TARGET_NAME);
@@ -314,6 +315,7 @@ void UIGameTicao::FitField() {
 
 void UIGameTicao::Cheer(bool happy) {
   coach_->Play(happy ? "cheer" : "sad", 1);
+  db->Play(happy ? "yay" : "oops", 1);
   if (!happy) return;
   Audio().PlaySound(kOutlineDone);
   doneEff_->Play();
