@@ -45,8 +45,7 @@ class ArcheryTest : public GameTest {
     board_ = Until("ui/board");
   }
   bool Ready() const {
-    return game_ && game_->state == ArrowGame::ArrowState::WAIT &&
-           !countdown_->ifCountingDown;
+    return game_ && game_->state == ArrowGame::ArrowState::WAIT && !countdown_->ifCountingDown;
   }
   // Where the target's middle is seen, in pixels from the middle of the screen.
   float TargetFromMiddle() const {
@@ -56,7 +55,8 @@ class ArcheryTest : public GameTest {
 
   // One shot: the finger goes down, and lifts as the archer would.
   void Shoot(const Archer& archer) {
-    Until("the bow to be ready", [this] { return Ready(); }, 30);
+    Until(
+        "the bow to be ready", [this] { return Ready(); }, 30);
     Down(0, kAnywhere);
     float before = TargetFromMiddle();
     Step();
@@ -70,7 +70,8 @@ class ArcheryTest : public GameTest {
     }
     Wait(archer.lateSeconds);
     Up(0);
-    Until("the shot to be booked", [this] { return game_->state != ArrowGame::ArrowState::SHOOT; }, 10);
+    Until(
+        "the shot to be booked", [this] { return game_->state != ArrowGame::ArrowState::SHOOT; }, 10);
   }
   void PlayGame(const Archer& archer) {
     for (int shot = 0; shot < ArrowGame::kShots; ++shot) Shoot(archer);
@@ -86,10 +87,11 @@ class ArcheryTest : public GameTest {
 };
 
 TEST_F(ArcheryTest, PointsAndRanksGoByTheTable) {
-  const std::vector<std::pair<float, int>> points{{0, 10},   {0.139f, 10}, {0.14f, 9}, {0.5f, 6},
-                                                  {0.99f, 3}, {1.29f, 1},  {1.3f, 0},  {1.69f, 0}};
+  const std::vector<std::pair<float, int>> points{{0, 10},    {0.139f, 10}, {0.14f, 9}, {0.5f, 6},
+                                                  {0.99f, 3}, {1.29f, 1},   {1.3f, 0},  {1.69f, 0}};
   for (const auto& [distance, score] : points) EXPECT_EQ(ArrowGame::PointsAt(distance), score) << distance;
-  const std::vector<std::pair<int, int>> ranks{{0, 4}, {1, 4}, {2, 3}, {10, 3}, {11, 2}, {30, 2}, {31, 1}, {60, 1}};
+  const std::vector<std::pair<int, int>> ranks{{0, 4},  {1, 4},  {2, 3},  {10, 3},
+                                               {11, 2}, {30, 2}, {31, 1}, {60, 1}};
   for (const auto& [total, rank] : ranks) EXPECT_EQ(ArrowGame::RankOf(total), rank) << total;
 }
 
@@ -101,10 +103,12 @@ TEST_F(ArcheryTest, ShotWellToGoldThenBadlyToNoMedalThenLeft) {
   EXPECT_GT(gold.score, 50);
 
   Restart();
-  Until("the board to be cleared", [this] { return Board(1).empty() && Board(0) == "00"; }, 5);
+  Until(
+      "the board to be cleared", [this] { return Board(1).empty() && Board(0) == "00"; }, 5);
   // Lets go at once, long before the target comes: six misses.
   for (int shot = 0; shot < ArrowGame::kShots; ++shot) {
-    Until("the bow to be ready", [this] { return Ready(); }, 30);
+    Until(
+        "the bow to be ready", [this] { return Ready(); }, 30);
     Tap(kAnywhere);
   }
   const Result none = AwaitResult();
@@ -123,11 +127,14 @@ TEST_F(ArcheryTest, ShotWellToGoldThenBadlyToNoMedalThenLeft) {
 
 TEST_F(ArcheryTest, HoldingOnLoosesTheArrowWhenTheTargetHasGone) {
   Enter();
-  Until("the bow to be ready", [this] { return Ready(); }, 30);
+  Until(
+      "the bow to be ready", [this] { return Ready(); }, 30);
   Down(0, kAnywhere);
-  Until("the target to leave", [this] { return Game()->state != ArrowGame::ArrowState::HOLD; }, 30);
+  Until(
+      "the target to leave", [this] { return Game()->state != ArrowGame::ArrowState::HOLD; }, 30);
   EXPECT_EQ(Game()->state, ArrowGame::ArrowState::SHOOT);
-  Until("the shot to be booked", [this] { return Game()->state == ArrowGame::ArrowState::RoundComplete; }, 5);
+  Until(
+      "the shot to be booked", [this] { return Game()->state == ArrowGame::ArrowState::RoundComplete; }, 5);
   Up(0);
   EXPECT_EQ(Board(1), "00");
   EXPECT_EQ(Game()->shotCount, 2);
@@ -140,7 +147,8 @@ TEST_F(ArcheryTest, FingersOutOfTurnAreIgnored) {
   Down(1, kAnywhere);
   Up(1);
   EXPECT_EQ(Game()->state, ArrowGame::ArrowState::WAIT);
-  Until("the bow to be ready", [this] { return Ready(); }, 30);
+  Until(
+      "the bow to be ready", [this] { return Ready(); }, 30);
   // A second finger while one draws, lifted first, neither looses nor draws again.
   Down(0, kAnywhere);
   Down(1, Pixel{300, 300});
@@ -148,7 +156,8 @@ TEST_F(ArcheryTest, FingersOutOfTurnAreIgnored) {
   EXPECT_EQ(Game()->state, ArrowGame::ArrowState::HOLD);
   Up(0);
   // A miss, booked once the target has gone by.
-  Until("the shot to be booked", [this] { return Game()->state == ArrowGame::ArrowState::RoundComplete; }, 30);
+  Until(
+      "the shot to be booked", [this] { return Game()->state == ArrowGame::ArrowState::RoundComplete; }, 30);
   // While the board waits for the next shot.
   Tap(kAnywhere);
   Tap(Pixel{100, 100});
@@ -174,8 +183,8 @@ TEST_F(ArcheryTest, AfterRandomFingersTheGameStillEndsWithSixShotsBooked) {
   EXPECT_EQ(Board(0), fmt::format("{:02}", total));
 }
 
-// A child who lets go 0.3 s after seeing the target 40 pixels from the middle, to either side, and never allows
-// for the flight.
+// A child who lets go 0.3 s after seeing the target 40 pixels from the middle, to either side, and never
+// allows for the flight.
 TEST_F(ArcheryTest, ALateChildWhoAimsOffUsuallyWinsAMedal) {
   int medals = 0;
   const int seeds = 4;

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "drive/target.h"
+#include "engine/assets/sprite.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
-#include "engine/assets/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/ui_rect.h"
@@ -73,7 +73,8 @@ class GymnasticsTest : public GameTest {
     }
     EXPECT_TRUE(came.contains(goal)) << "the outline does not join its markers";
     std::vector<Pixel> way;
-    for (Cell at = goal; came.contains(goal) && at != came[at]; at = came[at]) way.insert(way.begin(), pixelOf(at));
+    for (Cell at = goal; came.contains(goal) && at != came[at]; at = came[at])
+      way.insert(way.begin(), pixelOf(at));
     way.insert(way.begin(), from);
     way.push_back(to);
     return Centred(way);
@@ -126,7 +127,8 @@ class GymnasticsTest : public GameTest {
   // Plays until the result page.
   void Play(const Tracer& tracer, uint64_t seed = 1) {
     RandomSource chance(seed);
-    Until("the first outline", [this] { return Playing(); }, 15);
+    Until(
+        "the first outline", [this] { return Playing(); }, 15);
     while (!IsResultShown()) {
       if (Playing()) {
         TraceOnce(tracer, chance);
@@ -153,8 +155,10 @@ TEST_F(GymnasticsTest, TracedWellToGoldThenBadlyToNoMedalThenLeft) {
   EXPECT_GT(gold.score, 7);
 
   Restart();
-  Until("the clock", [this] { return Panel()->process == UIGameTicao::kCountingDown; }, 5);
-  Until("the first outline", [this] { return Playing(); }, 15);
+  Until(
+      "the clock", [this] { return Panel()->process == UIGameTicao::kCountingDown; }, 5);
+  Until(
+      "the first outline", [this] { return Playing(); }, 15);
   // Scribbles that never start at the start marker.
   while (!IsResultShown()) Drag(Pixel{200, 900}, Pixel{400, 950}, 0.3f);
   const Result none = AwaitResult();
@@ -172,7 +176,8 @@ TEST_F(GymnasticsTest, TracedWellToGoldThenBadlyToNoMedalThenLeft) {
 
 TEST_F(GymnasticsTest, TheEndFirstScoresNothingAndLeavingThePathSendsTheChildBack) {
   Game(kGame);
-  Until("the first outline", [this] { return Playing(); }, 15);
+  Until(
+      "the first outline", [this] { return Playing(); }, 15);
   const std::vector<Pixel> way = WayAlong();
   // From the end marker back to the start: no point.
   Down(0, way.back());
@@ -195,18 +200,21 @@ TEST_F(GymnasticsTest, TheEndFirstScoresNothingAndLeavingThePathSendsTheChildBac
 
 TEST_F(GymnasticsTest, FingersDuringTheCountdownAndABackTapDuringTheEndLeaveNoPageBehind) {
   Game(kGame);
-  Until("the countdown", [this] { return Panel() && Panel()->process == UIGameTicao::kCountingDown; }, 5);
+  Until(
+      "the countdown", [this] { return Panel() && Panel()->process == UIGameTicao::kCountingDown; }, 5);
   Drag(Pixel{900, 500}, Pixel{1200, 600}, 0.3f);
   Down(1, Pixel{300, 300});
   Drag(Pixel{800, 700}, Pixel{700, 400}, 0.3f);
   Up(1);
   EXPECT_EQ(Panel()->finishNum, 0);
-  Until("the first outline", [this] { return Playing(); }, 15);
+  Until(
+      "the first outline", [this] { return Playing(); }, 15);
   // Back, a moment before the time is up: the game ends under the interstitial and shows nothing.
   Wait(UIGameTicao::GAME_DURATION - 0.2f);
   Tap("btn_back");
   Tap("btn_back");
-  Until("the way back", [this] { return !Panel(); }, 10);
+  Until(
+      "the way back", [this] { return !Panel(); }, 10);
   Wait(1);
   EXPECT_FALSE(IsResultShown());
   EXPECT_TRUE(Until("UIKiruInteract"));
@@ -215,7 +223,8 @@ TEST_F(GymnasticsTest, FingersDuringTheCountdownAndABackTapDuringTheEndLeaveNoPa
 TEST_F(GymnasticsTest, RandomFingersNeverStopTheClock) {
   Game(kGame);
   Monkey(60 * 12);
-  Until("an end, on the result page or back in the venue", [this] { return IsResultShown() || !Panel(); }, 40);
+  Until(
+      "an end, on the result page or back in the venue", [this] { return IsResultShown() || !Panel(); }, 40);
   if (Panel()) {
     EXPECT_EQ(Panel()->process, UIGameTicao::kTimeOver);
   }
@@ -232,7 +241,8 @@ TEST_F(GymnasticsTest, ALateWobblyChildUsuallyWinsAMedal) {
     Play({.pixelsPerFrame = 6, .wobble = 40, .pauseSeconds = 0.3f}, seed);
     const Result result = AwaitResult();
     RecordProperty("seed" + std::to_string(seed), result.score);
-    std::printf("gymnastics, late and wobbly child, seed %d: %d outlines, rank %d\n", seed, result.score, result.rank);
+    std::printf("gymnastics, late and wobbly child, seed %d: %d outlines, rank %d\n", seed, result.score,
+                result.rank);
     if (result.rank < 4) ++medals;
     GoBack();
   }

@@ -30,7 +30,7 @@ constexpr SoundId kMiss{221004};
 constexpr float kMusicVolume = 0.7f;
 constexpr const char* kDifficultyKey = "minigameArrowDifficulty";
 constexpr float kDrawSeconds = 0.3f;
-constexpr float kDrawDepth = 2;       // how far the drawn arrow sinks
+constexpr float kDrawDepth = 2;        // how far the drawn arrow sinks
 constexpr float kTargetHeight = 0.5f;  // where the arrow meets the target
 constexpr float kBookSeconds = 2;      // between a booked shot and the next
 constexpr float kResetDelay = 0.1f;
@@ -101,7 +101,8 @@ void ArrowGame::OnStart() {
   Moving = false;
   missed = false;
 
-  for (size_t i = 0; i < plants.size(); ++i) plants[i]->SetXY({-1.5f * screenW + i * screenW, plants[i]->Position().y});
+  for (size_t i = 0; i < plants.size(); ++i)
+    plants[i]->SetXY({-1.5f * screenW + i * screenW, plants[i]->Position().y});
 
   levelDifficulty = Global<Device>().Preference(kDifficultyKey, 1);
   moveSpeed = levelDifficulty * Speed;
@@ -113,7 +114,8 @@ void ArrowGame::OnStart() {
 
 void ArrowGame::OnRemove() {
   ClearTouch();
-  if (listening_ && CTouchManager::Exists()) CTouchManager::Instance().TouchActions.Remove(this, &ArrowGame::OnTouched);
+  if (listening_ && CTouchManager::Exists())
+    CTouchManager::Instance().TouchActions.Remove(this, &ArrowGame::OnTouched);
 }
 
 void ArrowGame::DoBack() {
@@ -259,7 +261,8 @@ void ArrowGame::NextRound() {
   SetCameraX(*FrontCam, CameraX(*FrontCam) - 2 * screenW);
   const float half = screenW / 2;
   SetCameraX(*BackCam, std::fmod(CameraX(*BackCam) - half + kBackShift, kBackRepeat) + half - kBackShift);
-  SetCameraX(*MiddleCam, std::fmod(CameraX(*MiddleCam) - half + kMiddleShift, kMiddleRepeat) + half - kMiddleShift);
+  SetCameraX(*MiddleCam,
+             std::fmod(CameraX(*MiddleCam) - half + kMiddleShift, kMiddleRepeat) + half - kMiddleShift);
   moveSpeed = Speed * levelDifficulty * degreeOfDifficulty[std::clamp(shotCount - 1, 0, kShots - 1)];
   for (const Ref<Armature>& fan : cheerers) fan->Play("idle");
 }

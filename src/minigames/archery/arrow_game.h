@@ -27,8 +27,8 @@ class ArrowGame final : public Script, public IMiniGame {
   static constexpr std::array<int, 3> GoalAudioIds{221001, 221002, 221003};
   static constexpr float ON_HIT_ARROW_MIN_SCALE = 0.15f;
   // A hit is nearer than the last; the first nearer one gives 10 points, the next 9 and so on.
-  static constexpr std::array<float, 10> kRingBounds{0.14f, 0.24f, 0.37f, 0.5f,  0.62f,
-                                                     0.75f, 0.865f, 1.0f, 1.1f, 1.3f};
+  static constexpr std::array<float, 10> kRingBounds{0.14f, 0.24f,  0.37f, 0.5f, 0.62f,
+                                                     0.75f, 0.865f, 1.0f,  1.1f, 1.3f};
   static constexpr float kHitDistance = 1.7f;
 
   // Points for a hit at this distance from the target's middle.

@@ -1,8 +1,8 @@
 #include "minigames/gymnastics/ui_game_ticao.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <numbers>
 
 #include "engine/anim/particles.h"
@@ -60,12 +60,9 @@ std::string ClockText(float seconds) {
 
 UIGameTicao::UIGameTicao()
     : MapPosDict{
-          {0, {{326.3f, -387.1f}, {-300, 371}, "Ticao_1"}},
-          {1, {{47, 434}, {-382, -193}, "Ticao_2"}},
-          {2, {{293, -88}, {-416, 87}, "Ticao_3"}},
-          {3, {{388, -171}, {258, -352}, "Ticao_5"}},
-          {4, {{732, 249}, {-733, 268}, "Ticao_6"}},
-          {5, {{471, -281}, {-71.3f, 28.8f}, "Ticao_7"}},
+          {0, {{326.3f, -387.1f}, {-300, 371}, "Ticao_1"}}, {1, {{47, 434}, {-382, -193}, "Ticao_2"}},
+          {2, {{293, -88}, {-416, 87}, "Ticao_3"}},         {3, {{388, -171}, {258, -352}, "Ticao_5"}},
+          {4, {{732, 249}, {-733, 268}, "Ticao_6"}},        {5, {{471, -281}, {-71.3f, 28.8f}, "Ticao_7"}},
       } {}
 
 UIGameTicao::~UIGameTicao() = default;
@@ -206,7 +203,8 @@ bool UIGameTicao::Step() {
 bool UIGameTicao::ClockStep() {
   txt_time->SetText(ClockText(startTime - Time().RealNow()));
   if (Time().RealNow() - startTimer < GAME_DURATION) return false;
-  // The back button's interstitial is up: the panel is about to go, so it must not leave a result page behind.
+  // The back button's interstitial is up: the panel is about to go, so it must not leave a result page
+  // behind.
   if (adRoutine.IsPending()) return false;
   process = kTimeOver;
   ifStartCountdown = false;

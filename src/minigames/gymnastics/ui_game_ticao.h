@@ -21,8 +21,8 @@ class Trail;
 class UiRect;
 struct PointerEvent;
 
-// Ribbon gymnastics ("ticao"): the child traces outline after outline from its start marker to its end marker,
-// and the gymnast's ribbon stick follows the finger. Each outline done within the time is a point.
+// Ribbon gymnastics ("ticao"): the child traces outline after outline from its start marker to its end
+// marker, and the gymnast's ribbon stick follows the finger. Each outline done within the time is a point.
 class UIGameTicao final : public UIBase, public IMiniGame {
  public:
   // The steps of the control routine.
@@ -37,8 +37,8 @@ class UIGameTicao final : public UIBase, public IMiniGame {
   };
 
   static constexpr float GAME_DURATION = 30;
-  static constexpr float MOVE_THRESHOLD = 0.2f;           // pixels
-  static constexpr float NODE_APPROACH_THRESHOLD = 50;    // pixels
+  static constexpr float MOVE_THRESHOLD = 0.2f;         // pixels
+  static constexpr float NODE_APPROACH_THRESHOLD = 50;  // pixels
   static constexpr float ROUTINE_ALPHA_THRESHOLD = 0.005f;
   static constexpr const char* MAP_SPRITE_PATH = "ui/UIGameTicao/tex/";
   static constexpr const char* IK_BONE_NAME = "bone_stick";  // the stick's tip
