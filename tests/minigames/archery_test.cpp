@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kGame = MiniGameId::kArchery;
 // How long the loosed arrow takes to reach the target, as a practised archer knows.
-constexpr float kFlightSeconds = 0.16f;
+constexpr float kFlightSeconds = 0.12f;
 constexpr Pixel kAnywhere{640, 500};
 
 // When a player lets go: `aim` pixels from the middle on the side the target comes from (negative: past it),

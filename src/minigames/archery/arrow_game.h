@@ -70,7 +70,7 @@ class ArrowGame final : public Script, public IMiniGame {
   float MiddleSpeedMulti = 0.6f;
   Ref<Node> Arrow;
   Ref<Node> ShootArrow;
-  float ArrowSpeed = 36;
+  float ArrowSpeed = 48;
   Ref<Node> TargetView;
   Ref<ArrowScoreboard> Scoreboard;
   Ref<GameStartCountDown> countdown;
