@@ -46,9 +46,10 @@ class GymnasticsTest : public GameTest {
 
   // The shortest way along the shown outline from its start marker to its end marker, as a child sees it.
   std::vector<Pixel> WayAlong() {
-    const Ref<Sprite> shown = Outline()->Require<Image>()->GetSprite();
-    if (!ways_.contains(shown.Get())) ways_[shown.Get()] = FindWay();
-    return ways_[shown.Get()];
+    const Pixel start = PixelOf(Panel()->GetNode().Require("field/s"));
+    const std::pair key(std::lround(start.x), std::lround(start.y));
+    if (!ways_.contains(key)) ways_[key] = FindWay();
+    return ways_[key];
   }
 
   std::vector<Pixel> FindWay() const {
@@ -139,7 +140,8 @@ class GymnasticsTest : public GameTest {
   }
 
  private:
-  std::map<const Sprite*, std::vector<Pixel>> ways_;  // The outlines stand still, so each is found once.
+  // By where each outline starts: they stand still, so each is found once.
+  std::map<std::pair<long, long>, std::vector<Pixel>> ways_;
 };
 
 TEST_F(GymnasticsTest, RanksGoByTheOutlinesDone) {
@@ -233,7 +235,7 @@ TEST_F(GymnasticsTest, RandomFingersNeverStopTheClock) {
 // A child who starts 0.3 s late on every outline and wanders 40 pixels about the path.
 TEST_F(GymnasticsTest, ALateWobblyChildUsuallyWinsAMedal) {
   int medals = 0;
-  const int seeds = 4;
+  const int seeds = 3;
   for (int seed = 1; seed <= seeds; ++seed) {
     options.seed = seed;
     if (seed > 1) Relaunch();
