@@ -80,6 +80,7 @@ void ArrowGame::Describe(Fields& fields) {
   fields("plants", plants);
   fields("cheerers", cheerers);
   fields("hitEff", hitEff);
+  fields("hint", hint);
 }
 
 void ArrowGame::OnStart() {
@@ -158,6 +159,7 @@ void ArrowGame::ClearTouch() {
 // --- Every frame
 
 void ArrowGame::OnUpdate() {
+  if (hint) hint->SetActive(state == ArrowState::WAIT && !countdown->ifCountingDown);
   if (countdown->ifCountingDown) return;
   const float delta = Time().Delta();
   if (state == ArrowState::SHOOT) FlyArrow(delta);

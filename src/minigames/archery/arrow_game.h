@@ -77,6 +77,7 @@ class ArrowGame final : public Script, public IMiniGame {
   std::vector<Ref<Node>> plants;
   std::vector<Ref<Armature>> cheerers;  // Cheer a hit, and hang their heads at a miss.
   Ref<Node> hitEff;
+  Ref<Node> hint;  // A finger that shows the child when to hold.
 
   float screenW = 19.2f;
   float arrowOriginY = 0, arrowTargetY = 0, arrowDistance = 0;
