@@ -1,7 +1,9 @@
+#include "engine/scene/component_registry.h"
+#include "minigames/baseball/baseball_game.h"
 #include "minigames/games.h"
 
 namespace kiru {
 
-void RegisterBaseball(GameRegistries) {}
+void RegisterBaseball(GameRegistries registries) { registries.components.Add<BaseballGame>("BaseballGame"); }
 
 }  // namespace kiru
