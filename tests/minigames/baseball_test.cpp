@@ -29,9 +29,8 @@ class BaseballTest : public GameTest {
   }
 
   void AwaitBall() {
-    Until("the ball on the tee", [] {
-      return Play() && Play()->State() == BaseballGame::GameState::STANDBY && !CountingDown();
-    });
+    Until("the ball on the tee",
+          [] { return Play() && Play()->State() == BaseballGame::GameState::STANDBY && !CountingDown(); });
   }
 
   // A swipe of this length in pixels, at this angle from straight up (positive to the right).
@@ -90,9 +89,9 @@ TEST_F(BaseballTest, TheRankFollowsTheCatches) {
 
 TEST_F(BaseballTest, ShortFlatOrHighSwipesLeaveTheBallWaiting) {
   AwaitBall();
-  Swipe(Start(), Towards(Start(), 0, 20));              // too short
-  Swipe(Start(), Towards(Start(), 80, 300));            // too flat
-  Swipe(Start(), Towards(Start(), 180, 300));           // downwards
+  Swipe(Start(), Towards(Start(), 0, 20));                       // too short
+  Swipe(Start(), Towards(Start(), 80, 300));                     // too flat
+  Swipe(Start(), Towards(Start(), 180, 300));                    // downwards
   Swipe(Start({-2, 2.3f}), Towards(Start({-2, 2.3f}), 0, 300));  // from the top of the screen
   Wait(1);
   EXPECT_EQ(Play()->State(), BaseballGame::GameState::STANDBY);

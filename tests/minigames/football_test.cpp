@@ -33,9 +33,8 @@ class FootballTest : public GameTest {
   }
 
   void AwaitSpot() {
-    Until("the ball on the spot", [] {
-      return Play() && Play()->State() == FootballGame::GState::WAIT_TOUCH && !CountingDown();
-    });
+    Until("the ball on the spot",
+          [] { return Play() && Play()->State() == FootballGame::GState::WAIT_TOUCH && !CountingDown(); });
   }
   void AwaitBooking(int kicks) {
     Until("the kick to be booked", [kicks] { return Board()->round == kicks; });
@@ -104,8 +103,8 @@ TEST_F(FootballTest, AKickStraightAtTheKeeperIsSaved) {
 TEST_F(FootballTest, AFingerBesideTheBallOrAShortDragDoesNotKick) {
   AwaitSpot();
   const Vec2 ball = Vec2(Ball()->Position());
-  Flick(At(ball + Vec2(1.2f, 0)), At({0, kGoalHeight}));      // beside the ball
-  Flick(OnTheBall(), At(ball + Vec2(0, 1.3f)));                // within reach of the ball
+  Flick(At(ball + Vec2(1.2f, 0)), At({0, kGoalHeight}));  // beside the ball
+  Flick(OnTheBall(), At(ball + Vec2(0, 1.3f)));           // within reach of the ball
   Wait(1);
   EXPECT_EQ(Play()->State(), FootballGame::GState::WAIT_TOUCH);
   EXPECT_EQ(Board()->round, 0);
@@ -143,8 +142,9 @@ TEST_F(FootballTest, AChildWhoKicksLateAndCrookedUsuallyWinsAMedal) {
       const Pixel aim = AwayFromTheKeeper();
       Wait(ClumsyChild::kReactionSeconds);
       Flick(child.Off(OnTheBall()), child.Off(aim));
-      Until("the kick to be over", [] { return Play()->State() != FootballGame::GState::UP &&
-                                               Play()->State() != FootballGame::GState::DOWN; });
+      Until("the kick to be over", [] {
+        return Play()->State() != FootballGame::GState::UP && Play()->State() != FootballGame::GState::DOWN;
+      });
     }
     const Result result = AwaitResult();
     std::printf("football, child %d: %d goals, rank %d\n", seed, result.score, result.rank);
