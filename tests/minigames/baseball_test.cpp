@@ -129,6 +129,19 @@ TEST_F(BaseballTest, TwoFingersSwingOnceAtEachBallAndTheGameStillEnds) {
   EXPECT_EQ(Board()->Count(), 0);
 }
 
+TEST_F(BaseballTest, ManyFingersAndLeavingInFlightBreakNothing) {
+  Monkey(1800);
+  if (!Play()) Game(kGame);  // It may have played to the end, or gone.
+  if (IsResultShown()) Restart();
+  AwaitBall();
+  Swipe(Start(), Towards(Start(), 40, 300));
+  Map();
+  EXPECT_FALSE(Play());
+  Game(kGame);
+  SwingFive(0);
+  EXPECT_EQ(AwaitResult().score, 5);
+}
+
 // Swipes of a child's length, each begun 0.3 s after the ball is ready and ending 40 pixels off.
 TEST_F(BaseballTest, AChildWhoSwipesLateAndCrookedUsuallyWinsAMedal) {
   int medals = 0;

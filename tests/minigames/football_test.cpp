@@ -131,6 +131,19 @@ TEST_F(FootballTest, TouchesDuringTheCountdownTheFlightAndThePauseAreIgnored) {
   EXPECT_EQ(Play()->State(), FootballGame::GState::WAIT_TOUCH);
 }
 
+TEST_F(FootballTest, ManyFingersAndLeavingInFlightBreakNothing) {
+  Monkey(1800);
+  if (!Play()) Game(kGame);  // It may have played to the end, or gone.
+  if (IsResultShown()) Restart();
+  AwaitSpot();
+  Flick(OnTheBall(), AwayFromTheKeeper());
+  Map();
+  EXPECT_FALSE(Play());
+  Game(kGame);
+  for (int kick = 0; kick < 5; ++kick) KickWide();
+  EXPECT_EQ(AwaitResult().rank, 4);
+}
+
 // Each kick begins 0.3 s after the child has seen where the keeper is, with the finger 40 pixels off.
 TEST_F(FootballTest, AChildWhoKicksLateAndCrookedUsuallyWinsAMedal) {
   int medals = 0;
