@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "engine/anim/armature.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "minigames/clumsy_child.h"
 #include "minigames/football/football_game.h"
@@ -98,6 +100,38 @@ TEST_F(FootballTest, AKickStraightAtTheKeeperIsSaved) {
   Flick(OnTheBall(), At({KeeperX(), kGoalHeight}));
   AwaitBooking(1);
   EXPECT_EQ(Board()->realScore, 0);
+}
+
+// A ledge where the ball comes to rest without touching the net or the ground, as it might on the frame.
+TEST_F(FootballTest, ABallThatComesToRestUndecidedIsAMissAfterAWhile) {
+  AwaitSpot();
+  Until("the keeper out of the middle", [] { return std::abs(KeeperX()) > 2.5f; });
+  Flick(OnTheBall(), At({0, kGoalHeight}));
+  Until("the ball above the ledge", [] { return Ball()->Position().y > 2.8f; });
+  const Ref<Node> ledge = Node::Make("ledge", Scenes().FindNode("goal"));
+  ledge->SetPosition({Ball()->Position().x, 2.2f, 0});
+  const Ref<BoxCollider> shelf = ledge->Add<BoxCollider>();
+  shelf->SetSize({4, 0.2f});
+  shelf->SetSolid(true);
+  Until("the ball to land", [] { return Ball()->Position().y < 2.8f; });
+  Wait(0.5f);
+  EXPECT_EQ(Board()->round, 0) << "booked while it was still settling";
+  AwaitBooking(1);
+  EXPECT_EQ(Board()->realScore, 0);
+  EXPECT_GT(Ball()->Position().y, 2.2f) << "it fell off the ledge instead";
+}
+
+// The net moved into the path of a wide kick: the ball drops into it, and rolls off it out of the view.
+TEST_F(FootballTest, AGoalThatRollsOutOfTheViewIsBookedOnceAsAGoal) {
+  const Ref<Node> net = Scenes().FindNode("goal/inside");
+  net->SetPosition({6, -2.6f, 0});
+  net->Require<BoxCollider>()->SetSize({1, 0.4f});
+  Kick(At({6, 0}));
+  AwaitBooking(1);
+  EXPECT_EQ(Board()->realScore, 1);
+  EXPECT_FALSE(Camera::Main()->WorldView().Contains(Vec2(Ball()->Position()))) << "it stayed in view";
+  Wait(2.5f);
+  EXPECT_EQ(Board()->round, 1);
 }
 
 TEST_F(FootballTest, AFingerBesideTheBallOrAShortDragDoesNotKick) {
