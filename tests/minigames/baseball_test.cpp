@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "minigames/baseball/baseball_game.h"
 #include "minigames/clumsy_child.h"
@@ -71,6 +73,28 @@ TEST_F(BaseballTest, StraightSwingsWinGoldSlantedOnesNothingAndBothAreKept) {
   Relaunch();
   EXPECT_EQ(Medals(kGame).golden, 1);
   EXPECT_EQ(Best(kGame), 5);
+}
+
+TEST_F(BaseballTest, AStrayBallIsBookedAsItLeavesTheViewOnATabletAndAWidePhone) {
+  for (const auto [width, height] : {std::pair{1024, 768}, std::pair{2520, 1080}}) {
+    options.width = width;
+    options.height = height;
+    Launch();
+    Venue(kClubhouse);
+    Game(kGame);
+    Swing(30);
+    // Its place in the last frame before it was booked, which is just inside an edge.
+    const Ref<Node> ball = Scenes().FindNode("ball");
+    Vec2 last{};
+    for (int frame = 0; Board()->round == 0; ++frame) {
+      ASSERT_LT(frame, 600);
+      last = Vec2(ball->Position());
+      Step();
+    }
+    const Rect view = Camera::Main()->WorldView();
+    const float toEdge = std::min({last.x - view.min.x, view.max.x - last.x, last.y - view.min.y});
+    EXPECT_LT(toEdge, 0.5f) << width << "x" << height << ": booked at " << last.x << ", " << last.y;
+  }
 }
 
 TEST_F(BaseballTest, TheRankFollowsTheCatches) {

@@ -79,6 +79,22 @@ TEST_F(FootballTest, KicksAwayFromTheKeeperWinGoldWideOnesNothingAndBothAreKept)
   EXPECT_EQ(Best(kGame), 5);
 }
 
+TEST_F(FootballTest, TheGoalAndTheEdgesAreWhereTheyShowOnATabletAndAWidePhone) {
+  for (const auto [width, height] : {std::pair{1024, 768}, std::pair{2520, 1080}}) {
+    options.width = width;
+    options.height = height;
+    Launch();
+    Venue(kClubhouse);
+    Game(kGame);
+    Kick(AwayFromTheKeeper());
+    AwaitBooking(1);
+    EXPECT_EQ(Board()->realScore, 1) << width << "x" << height;
+    KickWide();
+    Until("the wide ball to leave the view", [] { return Board()->round == 2; });
+    EXPECT_FALSE(Camera::Main()->WorldView().Contains(Vec2(Ball()->Position()))) << width << "x" << height;
+  }
+}
+
 TEST_F(FootballTest, EachGoalHurriesTheKeeperAMissDoesNotAndARestartCalmsHim) {
   Kick(AwayFromTheKeeper());
   AwaitBooking(1);
