@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/armature.h"
+#include "engine/anim/particles.h"
 #include "engine/assets/fields.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -84,6 +85,7 @@ void BaseballGame::Describe(Fields& fields) {
   fields("Receiver", Receiver);
   fields("countDown", countDown);
   fields("crowd", crowd);
+  fields("catchEffect", catchEffect);
 }
 
 void BaseballGame::OnCreate() {
@@ -248,6 +250,7 @@ void BaseballGame::Land() {
   if (isRight) {
     scoreboard->OnScore();
     if (crowd) crowd->Play("cheer");
+    if (catchEffect) catchEffect->Play();
     Baseball->SetActive(false);
     return;
   }

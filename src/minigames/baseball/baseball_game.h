@@ -11,6 +11,7 @@ namespace kiru {
 
 class Animator;
 class Armature;
+class Particles;
 class BaseballScoreBoard;
 class Camera;
 class GameStartCountDown;
@@ -72,7 +73,8 @@ class BaseballGame final : public Script, public IMiniGame {
   Ref<Node> Baseball, Bats;
   Ref<Armature> BatsMan, Receiver;
   Ref<GameStartCountDown> countDown;
-  Ref<Animator> crowd;  // Optional: the stand cheers a catch.
+  Ref<Animator> crowd;         // Optional: the stand cheers a catch.
+  Ref<Particles> catchEffect;  // Optional: stars round the glove.
 
   GameState state = GameState::NOTSET;
   Ref<BaseballScoreBoard> scoreboard;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/particles.h"
 #include "engine/assets/fields.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -84,6 +85,8 @@ void FootballGame::Describe(Fields& fields) {
   fields("bodyCollider", bodyCollider);
   fields("kicker", kicker);
   fields("crowd", crowd);
+  fields("kickEffect", kickEffect);
+  fields("goalEffect", goalEffect);
 }
 
 void FootballGame::OnStart() {
@@ -190,6 +193,7 @@ void FootballGame::OnMove(const VTouch& touch) {
   Keeper->SetTimeScale(kDiveTimeScale);
   KillKeeperTweens();
   PlayKicker("kick", 1);
+  if (kickEffect) kickEffect->Play();
 }
 
 void FootballGame::OnLateUpdate() {
@@ -262,6 +266,10 @@ void FootballGame::OnBallHited(bool net) {
   Audio().PlaySound(kGoal);
   PlayKicker("cheer", Armature::kEndless);
   if (crowd) crowd->Play("cheer");
+  if (goalEffect) {
+    goalEffect->GetNode().SetXY(BallPosition());
+    goalEffect->Play();
+  }
   Log("goal in kick {}", round);
 }
 

@@ -15,6 +15,7 @@ class Camera;
 class FootBall;
 class FootballScoreBoard;
 class GameStartCountDown;
+class Particles;
 
 // Five penalty kicks. A finger on the ball flicks it towards the goal, where the keeper walks to and fro; a
 // ball that falls into the net is a goal, and makes the keeper quicker.
@@ -67,8 +68,10 @@ class FootballGame final : public Script, public IMiniGame {
   Ref<FootballScoreBoard> Board;
   Ref<Node> ground, border, inside, bodyCollider;
   Ref<GameStartCountDown> countdown;
-  Ref<Armature> kicker;  // Optional: the child's athlete beside the ball.
-  Ref<Animator> crowd;   // Optional: the stand cheers a goal.
+  Ref<Armature> kicker;       // Optional: the child's athlete beside the ball.
+  Ref<Animator> crowd;        // Optional: the stand cheers a goal.
+  Ref<Particles> kickEffect;  // Optional: a puff on the spot.
+  Ref<Particles> goalEffect;  // Optional: stars where the ball meets the net.
 
   GState state = GState::SET;
   Bone bodyBone;
