@@ -102,6 +102,7 @@ void FootballGame::OnStart() {
   Ball->HitAction.Add(this, &FootballGame::OnBallHited);
   Ball->HitKeeperAction.Add(this, &FootballGame::OnHitKeeper);
   bodyBone = Keeper->FindBone(kBodyBone);
+  ballBody = Ball->GetNode().Require<Body>();
   Keeper->OnComplete.Add(this, &FootballGame::OnAniComplete);
   bodyCollider->SetActive(false);
   isLost = isScored = false;
@@ -199,8 +200,7 @@ void FootballGame::OnMove(const VTouch& touch) {
 void FootballGame::OnLateUpdate() {
   if (IsCountingDown()) return;
   Node& ball = Ball->GetNode();
-  const Ref<Body> body = ball.Require<Body>();
-  const Vec2 velocity = body->Velocity();
+  const Vec2 velocity = ballBody->Velocity();
   if (state == GState::UP) {
     if (ball.Position().y > kHighBorder && !border->IsActive()) border->SetActive(true);
     const float scale = Lerp(1.0f, kApexScale, Clamp01(1 - velocity.y / kRisingSpeedForScale));

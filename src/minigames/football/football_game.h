@@ -11,6 +11,7 @@
 namespace kiru {
 
 class Animator;
+class Body;
 class Camera;
 class FootBall;
 class FootballScoreBoard;
@@ -75,6 +76,7 @@ class FootballGame final : public Script, public IMiniGame {
 
   GState state = GState::SET;
   Bone bodyBone;
+  Ref<Body> ballBody;
   Ref<Camera> ca;
   bool isLost = false, isScored = false;
   Owned<CTouchListener> touchListener;
