@@ -1,0 +1,118 @@
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "engine/scene/node.h"
+#include "engine/ui/text.h"
+#include "framework/panels/gui_module.h"
+#include "minigames/frame/game_ids.h"
+#include "minigames/rally_player.h"
+#include "minigames/volleyball/ui_volleyball.h"
+#include "minigames/widgets/game_start_count_down.h"
+
+// Volleyball and tennis share their rules, so each case runs for both.
+namespace kiru {
+namespace {
+
+constexpr int kClubhouse = 11;
+
+class VolleyAndTennisTest : public RallyTest, public testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    gameId = GetParam();
+    Venue(kClubhouse);
+  }
+
+  std::string Board(const std::string& side) {
+    return RequireActive(side + "/score")->Require<Text>()->GetText();
+  }
+  // The friend who plays: the one child of "computerRole" that is shown.
+  int ShownFriend() {
+    const Ref<Node> friends = RequireActive("computerRole");
+    for (int index = 0; index < 2; ++index) {
+      if (friends->Child(index)->IsActive()) return index;
+    }
+    return -1;
+  }
+  bool IsCountingDown() { return Panel()->GetNode().GetInChildren<GameStartCountDown>()->ifCountingDown; }
+};
+
+TEST_P(VolleyAndTennisTest, WellToGoldBadlyToBronzeThenLeftWithBothMedalsAndTheBest) {
+  Game(gameId);
+  const int firstFriend = ShownFriend();
+  EXPECT_TRUE(IsCountingDown());
+  Result result = PlayWith({});
+  EXPECT_EQ(result.rank, 1);
+  EXPECT_EQ(result.score, 2);
+  EXPECT_EQ(ShownFriend(), 1 - firstFriend) << "the second round is against the other friend";
+
+  Restart();
+  Step(2);
+  EXPECT_EQ(Board("player"), "000");
+  EXPECT_EQ(Board("computer"), "000");
+  EXPECT_TRUE(IsCountingDown());
+  EXPECT_EQ(ShownFriend(), 1 - firstFriend) << "a restart keeps the friend of the last round";
+
+  // A child who runs from every ball loses every point, and still goes home with bronze.
+  result = PlayWith({.flee = true});
+  EXPECT_EQ(result.rank, 3);
+  EXPECT_EQ(result.score, 0);
+  EXPECT_EQ(result.best, 2);
+  GoBack();
+  EXPECT_FALSE(Panel());
+  EXPECT_TRUE(FindActive("UIKiruInteract"));
+
+  Relaunch();
+  EXPECT_EQ(Medals(gameId).golden, 1);
+  EXPECT_EQ(Medals(gameId).sliver, 0);
+  EXPECT_EQ(Medals(gameId).copper, 1);
+  EXPECT_EQ(Best(gameId), 2);
+}
+
+// A four-year-old: a third of a second late, and 40 pixels off.
+TEST_P(VolleyAndTennisTest, AChildWhoIsLateAndAimsOffStillWinsARoundMostGames) {
+  int goodGames = 0;
+  std::string results;
+  constexpr int kGames = 4;
+  for (std::uint64_t seed = 1; seed <= kGames; ++seed) {
+    Game(gameId);
+    const Result result = PlayWith({.reactSeconds = 0.3f, .aimOffPixels = 40, .seed = seed});
+    results += fmt::format(" {}", result.rank);
+    if (result.rank <= 2) ++goodGames;
+    GoBack();
+  }
+  RecordProperty("ranks", results);
+  std::cout << "ranks of a late child:" << results << "\n";
+  EXPECT_GE(goodGames, kGames - 1) << results;
+}
+
+TEST_P(VolleyAndTennisTest, StrayFingersAndTheCourtsEdgeHoldTheFigureAndBackLeavesOnce) {
+  Game(gameId);
+  const Ref<Node> figure = RequireActive("playerRole");
+  // Far past the corner of the court, during the countdown, with a second finger on the court.
+  const Vec3 corner = RequireActive("restrict")->Child(0)->Child(0)->Position();
+  Down(7, PixelOf(Vec2(corner) + Vec2(3, 1), *figure));
+  Drag(figure, PixelOf(Vec2(corner) - Vec2(2, 1), *figure));
+  Up(7);
+  EXPECT_FLOAT_EQ(figure->Position().x, corner.x);
+  EXPECT_FLOAT_EQ(figure->Position().y, corner.y);
+  Tap("computerRole");
+
+  Tap("back");
+  Tap("back");
+  Until("the way back", [this] { return !Panel() && Gui().CurShowPanelID() != UIPanelID::Loading; });
+  EXPECT_FALSE(IsResultShown());
+  EXPECT_TRUE(FindActive("UIKiruInteract"));
+
+  Game(gameId);
+  EXPECT_EQ(Board("computer"), "000");
+  EXPECT_TRUE(IsCountingDown());
+}
+
+INSTANTIATE_TEST_SUITE_P(, VolleyAndTennisTest, testing::Values(MiniGameId::kVolleyball, MiniGameId::kTennis),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return info.param == MiniGameId::kTennis ? "Tennis" : "Volleyball";
+                         });
+
+}  // namespace
+}  // namespace kiru
