@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
-#include <fstream>
+#include <iostream>
 
+#include "engine/assets/sprite.h"
 #include "engine/scene/node.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/app/assetbundle_module.h"
 #include "framework/panels/gui_module.h"
 #include "minigames/frame/game_ids.h"
 #include "minigames/rally_player.h"
@@ -34,6 +37,10 @@ class VolleyAndTennisTest : public RallyTest, public testing::WithParamInterface
     }
     return -1;
   }
+  static Ref<Sprite> FriendsBoard(int index) {
+    return AssetbundleModule::LoadAsset<Sprite>(index == 0 ? "ui/UIVolleyball/tex/5paiqiu_9"
+                                                           : "ui/UIVolleyball/tex/5paiqiu_8");
+  }
   bool IsCountingDown() { return Panel()->GetNode().GetInChildren<GameStartCountDown>()->ifCountingDown; }
 };
 
@@ -45,6 +52,7 @@ TEST_P(VolleyAndTennisTest, WellToGoldBadlyToBronzeThenLeftWithBothMedalsAndTheB
   EXPECT_EQ(result.rank, 1);
   EXPECT_EQ(result.score, 2);
   EXPECT_EQ(ShownFriend(), 1 - firstFriend) << "the second round is against the other friend";
+  EXPECT_EQ(RequireActive("computer")->Require<Image>()->GetSprite(), FriendsBoard(ShownFriend()));
 
   Restart();
   Step(2);
@@ -104,9 +112,19 @@ TEST_P(VolleyAndTennisTest, StrayFingersAndTheCourtsEdgeHoldTheFigureAndBackLeav
   EXPECT_FALSE(IsResultShown());
   EXPECT_TRUE(FindActive("UIKiruInteract"));
 
+  // And in the middle of a rally.
   Game(gameId);
   EXPECT_EQ(Board("computer"), "000");
   EXPECT_TRUE(IsCountingDown());
+  Until("a ball to the friend", [this] { return Panel()->process == UIVolleyball::kToComputer; });
+  Tap("back");
+  Until("the way back", [this] { return !Panel() && Gui().CurShowPanelID() != UIPanelID::Loading; });
+  EXPECT_FALSE(IsResultShown());
+}
+
+TEST_P(VolleyAndTennisTest, FingersEverywhereNeverBreakIt) {
+  Game(gameId);
+  Monkey(3600);
 }
 
 INSTANTIATE_TEST_SUITE_P(, VolleyAndTennisTest, testing::Values(MiniGameId::kVolleyball, MiniGameId::kTennis),
