@@ -34,6 +34,11 @@ Ref<UIVolleyball> RallyTest::Panel() const {
 }
 
 GameTest::Result RallyTest::PlayWith(const RallyChild& child) {
+  PlayUntil(child, [this] { return IsResultShown(); });
+  return AwaitResult();
+}
+
+void RallyTest::PlayUntil(const RallyChild& child, const std::function<bool()>& stop) {
   RandomSource aim(child.seed);
   const Ref<Node> figure = Until("playerRole");
   // Where the child means to stand, as it saw it `reactSeconds` ago.
@@ -47,7 +52,7 @@ GameTest::Result RallyTest::PlayWith(const RallyChild& child) {
   Pixel finger = PixelOf(Vec2(figure->Position()) + Vec2(0, 1), *figure);
   Down(kFinger, finger);
 
-  while (!IsResultShown()) {
+  while (!stop()) {
     const Ref<UIVolleyball> panel = Panel();
     if (!panel) break;
     if (panel->process == UIVolleyball::kToPlayer && panel->ballDropPos != lastDrop) {
@@ -69,7 +74,6 @@ GameTest::Result RallyTest::PlayWith(const RallyChild& child) {
     Move(kFinger, finger);
   }
   Up(kFinger);
-  return AwaitResult();
 }
 
 }  // namespace kiru

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -28,6 +29,8 @@ class RallyTest : public GameTest {
   Ref<UIVolleyball> Panel() const;
   // From the start of the game up to its result.
   Result PlayWith(const RallyChild& child);
+  // The same, up to the first frame at which `stop` holds or the game has gone. The finger is lifted.
+  void PlayUntil(const RallyChild& child, const std::function<bool()>& stop);
 
   int gameId = 0;
 };

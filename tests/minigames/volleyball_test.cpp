@@ -1,14 +1,17 @@
 #include <fmt/format.h>
 
+#include <fstream>
 #include <iostream>
 
 #include "engine/assets/sprite.h"
+#include "engine/core/clock.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/app/assetbundle_module.h"
 #include "framework/panels/gui_module.h"
 #include "minigames/frame/game_ids.h"
+#include "minigames/frame/mini_game_manager.h"
 #include "minigames/rally_player.h"
 #include "minigames/volleyball/ui_volleyball.h"
 #include "minigames/widgets/game_start_count_down.h"
@@ -18,6 +21,7 @@ namespace kiru {
 namespace {
 
 constexpr int kClubhouse = 11;
+constexpr int kAdFrames = 30;
 
 class VolleyAndTennisTest : public RallyTest, public testing::WithParamInterface<int> {
  protected:
@@ -125,6 +129,49 @@ TEST_P(VolleyAndTennisTest, StrayFingersAndTheCourtsEdgeHoldTheFigureAndBackLeav
 TEST_P(VolleyAndTennisTest, FingersEverywhereNeverBreakIt) {
   Game(gameId);
   Monkey(3600);
+}
+
+// The back button waits for an interstitial, and the game may end meanwhile: it must not show a result that
+// would stay over the venue once the panel has gone. Back is pressed a frame or two apart, round the end of
+// the last point.
+TEST_P(VolleyAndTennisTest, NoResultShowsOnceTheChildHasAskedToLeave) {
+  options.settings = DataFolder() / "settings.json";
+  std::ofstream(options.settings) << R"({"interstitialAdId": "between"})";
+  Launch();
+  Venue(kClubhouse);
+  bool heldBack = false;  // The game ended while the ad was up.
+  for (int framesEarly = 8; framesEarly >= 0; --framesEarly) {
+    Game(gameId);
+    const int firstFriend = ShownFriend();
+    // The last point: the friend's third of the second round. It is booked in the next frame, and the wait
+    // of a second follows.
+    do {
+      PlayUntil({.flee = true}, [&] {
+        return ShownFriend() != firstFriend && Board("computer") == "002" &&
+               Panel()->process == UIVolleyball::kPointOver;
+      });
+      Step();
+    } while (Board("computer") != "003");
+    Wait(1 - framesEarly / 60.f);
+    Tap("back");
+    // Later than this the page is up before the finger lifts, and the tap is the page's.
+    if (IsResultShown()) break;
+    // The ad stays up for a moment, and then the child closes it.
+    bool resultShown = false;
+    for (int frame = 0; frame < kAdFrames; ++frame) {
+      Step();
+      resultShown = resultShown || IsResultShown();
+      heldBack =
+          heldBack || (Panel() && Panel()->process == UIVolleyball::kGameOver && FindActive("ad_card"));
+    }
+    if (const Ref<Node> close = FindActive("ad_card/canvas/card/btn_close")) Tap(close);
+    Until("the way back", [&] {
+      resultShown = resultShown || IsResultShown();
+      return !Panel() && Gui().CurShowPanelID() != UIPanelID::Loading;
+    });
+    EXPECT_FALSE(resultShown) << framesEarly;
+  }
+  EXPECT_TRUE(heldBack);
 }
 
 INSTANTIATE_TEST_SUITE_P(, VolleyAndTennisTest, testing::Values(MiniGameId::kVolleyball, MiniGameId::kTennis),
