@@ -69,8 +69,7 @@ Routine UITennis::GameRoutine() {
         }
         break;
       case kComputerRuns:
-        roleMoveTweener = TweenPosition(computer->Root, ballDropPos - CtrlledRole::HandOffset, flyTime)
-                              .SetEase(Ease::OutQuad);
+        RunComputerTo(ballDropPos - CtrlledRole::HandOffset);
         process = kToComputer;
         ifNoHit = true;
         [[fallthrough]];

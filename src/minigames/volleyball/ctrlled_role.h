@@ -23,6 +23,7 @@ class CtrlledRole final : public Object {
   static constexpr std::string_view HIT_ANIM_NAME = "da";       // hit
   static constexpr std::string_view WIN_ANIM_NAME = "ying";     // won the point
   static constexpr std::string_view FAIL_ANIM_NAME = "shibai";  // lost it
+  static constexpr std::string_view RUN_ANIM_NAME = "run";
   static constexpr std::string_view ARM_BONE_NAME = "shou11";   // the hand, in volleyball
   static constexpr std::string_view BALL_BONE_NAME = "qiupai";  // the racket, in tennis
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/armature.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -10,6 +12,7 @@
 #include "framework/events/game_event_dispatcher.h"
 #include "framework/panels/gui_module.h"
 #include "framework/save/player_manager.h"
+#include "framework/time/x_frame_utils.h"
 #include "framework/ui/uui_event_mult_listener.h"
 #include "framework/util/while_alive.h"
 #include "minigames/frame/game_ids.h"
@@ -69,6 +72,7 @@ void UIVolleyball::InitUI() {
   ball = GetNode().Require("ball");
   ballImg = ball->Require("tex");
   countdown = GetNode().GetInChildren<GameStartCountDown>();
+  if (const Ref<Node> stand = GetNode().Find("crowd/stand")) crowd = stand->Get<Animator>();
 
   UUIEventMultListener::Get(btn_back, 1, true)->OnClick.Add(this, &UIVolleyball::BtnBackHandle);
   curAIRole = Random().Range(0, 2);
@@ -123,7 +127,7 @@ Routine UIVolleyball::GameRoutine() {
         }
         break;
       case kComputerRuns:
-        roleMoveTweener = TweenPosition(computer->Root, ballDropPos, flyTime).SetEase(Ease::OutQuad);
+        RunComputerTo(ballDropPos);
         process = kToComputer;
         [[fallthrough]];
       case kToComputer:
@@ -199,6 +203,7 @@ Routine UIVolleyball::PointOver() {
   const Ref<CtrlledRole> loser = TargetOf(ballShooter);
   ballShooter->Play(CtrlledRole::WIN_ANIM_NAME, 1);
   loser->Play(CtrlledRole::FAIL_ANIM_NAME, 1);
+  if (playerWon) CheerFromTheStand();
   Audio().PlaySound(playerWon ? kWonSound : kLostSigh);
   Audio().PlaySound(playerWon ? kWonCheer : kLostSound);
   co_await RountWait;
@@ -284,6 +289,24 @@ void UIVolleyball::Fly(std::vector<Vec3> waypoints) {
                     .OnComplete(WhileAlive(*this, [this] {
                       if (process == kToPlayer || process == kToComputer) process = kPointOver;
                     }));
+}
+
+void UIVolleyball::RunComputerTo(Vec3 spot) {
+  computer->Play(CtrlledRole::RUN_ANIM_NAME, Armature::kEndless);
+  roleMoveTweener = TweenPosition(computer->Root, spot, flyTime)
+                        .SetEase(Ease::OutQuad)
+                        .OnComplete(WhileAlive(*this, [this] {
+                          if (computer->dbanim->LastAnimationName() == CtrlledRole::RUN_ANIM_NAME)
+                            computer->Play(CtrlledRole::HD_ANIM_NAME);
+                        }));
+}
+
+void UIVolleyball::CheerFromTheStand() {
+  if (!crowd) return;
+  crowd->Play(CROWD_CHEER);
+  XFrameUtils::DelayCall(*this, CrowdCheerWait, [crowd = crowd] {
+    if (crowd) crowd->Play(CROWD_IDLE);
+  });
 }
 
 void UIVolleyball::KillBallTweens() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/tween.h"
@@ -14,6 +15,7 @@
 
 namespace kiru {
 
+class Animator;
 class CtrlledRole;
 class GameScoreBoard;
 class GameStartCountDown;
@@ -73,6 +75,9 @@ class UIVolleyball : public UIBase, public IMiniGame {
   static constexpr float AI_WIN_RATE = 90;  // The computer misses when its draw is above this.
   static constexpr std::array PickAudioIds{SoundId{25001}, SoundId{25002}, SoundId{25003}, SoundId{25004}};
   static constexpr SoundId kWonSound{25005}, kWonCheer{25008}, kLostSound{25006}, kLostSigh{25007};
+  // The stand cheers the child's points for a while.
+  static constexpr std::string_view CROWD_CHEER = "cheer", CROWD_IDLE = "idle";
+  static constexpr Seconds CrowdCheerWait{1.6f};
 
   virtual void RoleShootTheBall(Ref<CtrlledRole> shooter);
   virtual void LoadParams() {}
@@ -92,6 +97,9 @@ class UIVolleyball : public UIBase, public IMiniGame {
   void Spin(const Ref<CtrlledRole>& shooter);
   void Fly(std::vector<Vec3> waypoints);
   virtual void KillBallTweens();
+  // The computer runs to where it will meet the ball, and stands when it gets there.
+  void RunComputerTo(Vec3 spot);
+  void CheerFromTheStand();
   // Books the point and waits, then picks the next step.
   Routine PointOver();
   void RoundOver();
@@ -107,6 +115,7 @@ class UIVolleyball : public UIBase, public IMiniGame {
 
   Ref<Node> btn_back, Trsplayer, Trscomputer, playerRole, computerRole, restrict, ball, ballImg;
   Ref<GameStartCountDown> countdown;
+  Ref<Animator> crowd;  // may be missing
   Owned<GameScoreBoard> scoreboard;
   Owned<RoleScoreboard> playerBoard, computerBoard;
   Owned<CtrlledRole> player, computer;
