@@ -43,6 +43,8 @@ void UITennis::KillBallTweens() {
   shootTweener.Kill();
 }
 
+void UITennis::ReadyTheBall() { ball->SetActive(false); }
+
 Routine UITennis::GameRoutine() {
   while (true) {
     switch (process) {

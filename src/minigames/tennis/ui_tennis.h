@@ -36,6 +36,8 @@ class UITennis final : public UIVolleyball {
   void InitUI() override;
   void InitRole() override;
   void KillBallTweens() override;
+  // The ball comes out at the serve.
+  void ReadyTheBall() override;
 
  private:
   void Serve();

@@ -162,11 +162,7 @@ void UIVolleyball::SetUpGame() {
 
 void UIVolleyball::NewPoint() {
   computer->SetAsCenterPos();
-  if (computer->ifTennis) {
-    ball->SetActive(false);
-  } else {
-    computer->SetBallSyncPosWithArm(ball);
-  }
+  ReadyTheBall();
   KillBallTweens();
   ++rountTimes;
   if (rountTimes > 1) {
@@ -176,6 +172,8 @@ void UIVolleyball::NewPoint() {
   process = kFirstCountdown;
   countdown->StartCountdown(0, true, WhileAlive(*this, [this] { process = kServe; }));
 }
+
+void UIVolleyball::ReadyTheBall() { computer->SetBallSyncPosWithArm(ball); }
 
 bool UIVolleyball::IsWithinReach(const CtrlledRole& role) const {
   return Distance2D(ball->Position(), role.HandPos()) <= CATCH_THRESHOLD;

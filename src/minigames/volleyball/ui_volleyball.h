@@ -97,6 +97,8 @@ class UIVolleyball : public UIBase, public IMiniGame {
   void Spin(const Ref<CtrlledRole>& shooter);
   void Fly(std::vector<Vec3> waypoints);
   virtual void KillBallTweens();
+  // Before each point: the computer holds the ball.
+  virtual void ReadyTheBall();
   // The computer runs to where it will meet the ball, and stands when it gets there.
   void RunComputerTo(Vec3 spot);
   void CheerFromTheStand();
