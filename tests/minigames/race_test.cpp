@@ -22,10 +22,10 @@ constexpr float kLongestRace = 120;
 
 }  // namespace
 
-const RaceTest::RaceCase RaceTest::kRunning{MiniGameId::kRunning,
-                                        {"player_rabbit_1", "player_deer_2", "player_cat_3", "player_leopard_4"}, 0};
-const RaceTest::RaceCase RaceTest::kSwimming{MiniGameId::kSwimming,
-                                         {"playerRabbit", "playerDeer", "playerCat", "playerLeopard"}, 3};
+const RaceTest::RaceCase RaceTest::kRunning{
+    MiniGameId::kRunning, {"player_rabbit_1", "player_deer_2", "player_cat_3", "player_leopard_4"}, 0};
+const RaceTest::RaceCase RaceTest::kSwimming{
+    MiniGameId::kSwimming, {"playerRabbit", "playerDeer", "playerCat", "playerLeopard"}, 3};
 
 RaceGame& RaceTest::Race() { return *Until("game")->Require<RaceGame>(); }
 
@@ -82,7 +82,9 @@ class BothRaces : public RaceTest, public testing::WithParamInterface<RaceTest::
 };
 
 INSTANTIATE_TEST_SUITE_P(Races, BothRaces, testing::Values(RaceTest::kRunning, RaceTest::kSwimming),
-                         [](const auto& info) { return info.param.id == MiniGameId::kRunning ? "Running" : "Swimming"; });
+                         [](const auto& info) {
+                           return info.param.id == MiniGameId::kRunning ? "Running" : "Swimming";
+                         });
 
 TEST_P(BothRaces, LosingWinningRestartingAndLeavingKeepTheScoreAndMedal) {
   const int id = GetParam().id;

@@ -8,8 +8,8 @@
 
 namespace kiru {
 
-// A child at one of the races, by touch alone: an athlete is dragged from the panel to a lane, and then every tap
-// is a stroke. The game is read, never moved.
+// A child at one of the races, by touch alone: an athlete is dragged from the panel to a lane, and then every
+// tap is a stroke. The game is read, never moved.
 class RaceTest : public GameTest {
  public:
   // A race as its tests see it: the game's id and its athletes' names, skin by skin.
@@ -24,8 +24,8 @@ class RaceTest : public GameTest {
  protected:
   // How a child plays.
   struct Child {
-    Pixel aimOff{};            // how far from the spot's middle the finger lets go
-    float reactSeconds = 0;    // from the start to the first tap
+    Pixel aimOff{};               // how far from the spot's middle the finger lets go
+    float reactSeconds = 0;       // from the start to the first tap
     float tapSeconds = 1.f / 30;  // between taps; the fastest is two frames
   };
 

@@ -32,7 +32,8 @@ TEST_F(RunningTest, TheMainCameraWaitsAtTheResultsWhileTheTrackRunsOnToTheFinish
 
   // Every line of the results, in lane order, is in the main camera's view, and the cat's shows its face.
   const Rect view = Camera::Main()->WorldView();
-  for (const Ref<Node>& line : Until("results")->Children()) EXPECT_TRUE(view.Contains(Vec2(line->Position())));
+  for (const Ref<Node>& line : Until("results")->Children())
+    EXPECT_TRUE(view.Contains(Vec2(line->Position())));
   const Ref<Node> catsLine = Until("results")->Child(2);
   EXPECT_EQ(catsLine->Require<SpriteRenderer>("res/head")->GetSprite(), Race().headPics.at(kCat));
   EXPECT_GT(Runner(kCat)->Position().x, RunPlayer::endLines.at(2) + RunPlayer::kRunOut);

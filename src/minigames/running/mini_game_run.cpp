@@ -3,16 +3,17 @@
 #include "engine/anim/animator.h"
 #include "engine/assets/fields.h"
 #include "engine/assets/sprite.h"
-#include "engine/ui/text.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/ui/text.h"
+#include "framework/display/cs_transform.h"
 #include "framework/time/x_frame_utils.h"
 #include "framework/util/while_alive.h"
 #include "minigames/frame/kiru_utils.h"
 #include "minigames/result/game_result_page.h"
-#include "minigames/widgets/game_start_count_down.h"
 #include "minigames/running/run_player.h"
+#include "minigames/widgets/game_start_count_down.h"
 #include "minigames/widgets/time_board.h"
 
 namespace kiru {
@@ -21,11 +22,6 @@ namespace {
 // Half the view's height, as the scene's cameras are authored.
 constexpr float kViewHalfHeight = 5.4f;
 constexpr float kEffectReplayAfter = 1;
-
-void SetX(Node& node, float x) {
-  const Vec3 at = node.Position();
-  node.SetPosition({x, at.y, at.z});
-}
 
 }  // namespace
 
@@ -53,14 +49,14 @@ void MiniGameRun::OnStart() {
   rightX = kTrackRight - halfWidth;
   SetCamerasX(leftX);
 
-  SetX(*panel, leftX);
+  CSTransform::SetX(panel, leftX);
   for (const Ref<Racer>& runner : players) runner->OnMove.Add(this, &MiniGameRun::OnPlayerMove);
   for (const Ref<Node>& item : results->Children()) res.emplace_back(item, *this);
   SetUpRace();
 }
 
 void MiniGameRun::SetCamerasX(float x) {
-  for (const Ref<Camera>& camera : {cam, backCam, midCam, runCam}) SetX(camera->GetNode(), x);
+  for (const Ref<Camera>& camera : {cam, backCam, midCam, runCam}) CSTransform::SetX(&camera->GetNode(), x);
 }
 
 void MiniGameRun::RaceStart() {
@@ -75,9 +71,9 @@ void MiniGameRun::OnPlayerMove() {
   const float trackX = runCam->GetNode().Position().x;
   if (trackX >= rightX || x <= trackX) return;
   const float moved = x - trackX;
-  SetX(runCam->GetNode(), x);
-  SetX(backCam->GetNode(), backCam->GetNode().Position().x + moved * backFactor);
-  SetX(midCam->GetNode(), midCam->GetNode().Position().x + moved * midFactor);
+  CSTransform::SetX(&runCam->GetNode(), x);
+  CSTransform::SetX(&backCam->GetNode(), backCam->GetNode().Position().x + moved * backFactor);
+  CSTransform::SetX(&midCam->GetNode(), midCam->GetNode().Position().x + moved * midFactor);
 }
 
 void MiniGameRun::OnFinisher(Racer& racer) {

@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "framework/display/cs_transform.h"
 
 namespace kiru {
 namespace {
@@ -12,11 +13,6 @@ constexpr std::string_view kWait = "hd";  // standing, breathing
 constexpr std::string_view kRun = "pao";
 constexpr float kLaneDepth = 0.1f;
 constexpr int kPanelOrder = 2;
-
-void SetX(Node& node, float x) {
-  const Vec3 at = node.Position();
-  node.SetPosition({x, at.y, at.z});
-}
 
 }  // namespace
 
@@ -61,9 +57,9 @@ void RunPlayer::OnUpdate() {
   const float dt = Time().Delta();
   Node& node = GetNode();
   if (npc) {
-    SetX(node, node.Position().x + speed * dt);
+    CSTransform::SetX(&node, node.Position().x + speed * dt);
   } else if (speed > 0) {
-    SetX(node, node.Position().x + speed * dt);
+    CSTransform::SetX(&node, node.Position().x + speed * dt);
     OnMove.Raise();
     FollowWithMainCamera(node.Position().x);
     if (SlowDown(dt)) Rest(kWait);
@@ -84,7 +80,7 @@ void RunPlayer::FollowWithMainCamera(float x) {
   if (!mainCam) mainCam = Camera::Main();
   if (!mainCam) return;
   Node& camera = mainCam->GetNode();
-  if (x > camera.Position().x && camera.Position().x < kMainCameraStop) SetX(camera, x);
+  if (x > camera.Position().x && camera.Position().x < kMainCameraStop) CSTransform::SetX(&camera, x);
 }
 
 }  // namespace kiru

@@ -19,6 +19,10 @@ class SwimGame final : public RaceGame {
   int GameId() const override { return MiniGameId::kSwimming; }
   void Describe(Fields& fields) override;
 
+  // A countdown of its own on the text CountDown, "3" to "GO", that then starts the race. The race uses the
+  // shared widget instead, so nothing calls this.
+  void StartCountDown();
+
  private:
   void OnStart() override;
   void RaceStart() override;
@@ -26,11 +30,14 @@ class SwimGame final : public RaceGame {
   void ResetScene() override;
   void OnRemove() override;
   void OnPlayerMove();
+  void StartWater();
+  Routine CountDownRoutine();
 
   Ref<Node> effect;
   Ref<Camera> gameCam;
   float leftX = 0, rightX = 0;
   Ref<AudioClipBase> waterClip;
+  RoutineHandle countRoutine_;
 };
 
 }  // namespace kiru

@@ -5,6 +5,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/clock.h"
 #include "engine/scene/node.h"
+#include "framework/display/cs_transform.h"
 
 namespace kiru {
 namespace {
@@ -17,11 +18,6 @@ constexpr float kDiveDownSeconds = 0.3f;
 constexpr int kPanelOrder = 2;
 // Each lane is drawn in front of the one behind it, with room for the water between.
 constexpr int kFrontLaneOrder = 7;
-
-void SetX(Node& node, float x) {
-  const Vec3 at = node.Position();
-  node.SetPosition({x, at.y, at.z});
-}
 
 int SkinOf(std::string_view name) {
   if (name.ends_with("Rabbit")) return 0;
@@ -55,7 +51,7 @@ void SwimPlayer::StartGame(bool player) {
 
 void SwimPlayer::OnAnimationComplete(const std::string& animation) {
   if (animation != kDive) return;
-  SetX(GetNode(), GetNode().Position().x + kDiveForward);
+  CSTransform::SetX(&GetNode(), GetNode().Position().x + kDiveForward);
   isStarted = true;
   if (splash) {
     splash->SetActive(false);
@@ -77,9 +73,9 @@ void SwimPlayer::OnUpdate() {
   const float dt = Time().Delta();
   Node& node = GetNode();
   if (npc) {
-    SetX(node, node.Position().x + speed * dt);
+    CSTransform::SetX(&node, node.Position().x + speed * dt);
   } else if (speed > 0) {
-    SetX(node, node.Position().x + speed * dt);
+    CSTransform::SetX(&node, node.Position().x + speed * dt);
     if (SlowDown(dt)) Rest(kFloat);
     OnMove.Raise();
   }

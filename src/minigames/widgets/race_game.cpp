@@ -47,15 +47,20 @@ constexpr std::string_view kCrowdCheer = "cheer";
 
 int RaceGame::GetScoreByRank(int rank) {
   switch (rank) {
-    case 1: return 100;
-    case 2: return 80;
-    case 3: return 60;
-    default: return 50;
+    case 1:
+      return 100;
+    case 2:
+      return 80;
+    case 3:
+      return 60;
+    default:
+      return 50;
   }
 }
 
 std::vector<int> RaceGame::OthersOnThePodium(const std::vector<int>& ranks, int rank) {
-  if (rank == GameResultPage::kNoMedalRank) return {ranks.begin(), ranks.begin() + std::min<size_t>(3, ranks.size())};
+  if (rank == GameResultPage::kNoMedalRank)
+    return {ranks.begin(), ranks.begin() + std::min<size_t>(3, ranks.size())};
   std::vector<int> others;
   for (size_t place = 0; place < ranks.size() && others.size() < 2; ++place)
     if (static_cast<int>(place) != rank - 1) others.push_back(ranks[place]);

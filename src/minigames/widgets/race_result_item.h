@@ -13,8 +13,8 @@ class Sprite;
 class SpriteRenderer;
 class TextMesh;
 
-// One lane's line of a race's results: the finisher's face, place and time. Its node has a child "res" with an
-// animator (states "idle" and "show") and, under that, "head", "time" and "num".
+// One lane's line of a race's results: the finisher's face, place and time. Its node has a child "res" with
+// an animator (states "idle" and "show") and, under that, "head", "time" and "num".
 class RaceResultItem {
  public:
   static constexpr const char* SHOW_ANIM_NAME = "show";

@@ -15,8 +15,8 @@ class Armature;
 // at each tap and slows to a stop between taps.
 class Racer : public Script {
  public:
-  static constexpr float kSprintSpeed = 5;     // units a second, also the computer's fastest
-  static constexpr float kSlowingRate = 5;     // units a second, each second
+  static constexpr float kSprintSpeed = 5;  // units a second, also the computer's fastest
+  static constexpr float kSlowingRate = 5;  // units a second, each second
   static constexpr float kLeastNpcSpeed = 2;
   static constexpr float kStrideScale = 0.25f;  // animation speed for each unit a second
   static constexpr float kSprintTimeScale = 1.25f;
