@@ -81,6 +81,17 @@ class BothRaces : public RaceTest, public testing::WithParamInterface<RaceTest::
   Ref<Node> AthleteNode(int skin) { return Until(Athlete(skin)); }
 };
 
+// The finishing order was cat, rabbit, leopard, deer; the child's athlete is the one at the place given.
+TEST(RacePodium, OthersStandInTheirFinishingOrder) {
+  const std::vector<int> ranks = {2, 0, 3, 1};
+  const std::vector<std::pair<int, std::vector<int>>> cases = {
+      {1, {0, 3}}, {2, {2, 3}}, {3, {2, 0}}, {4, {2, 0, 3}}};
+  for (const auto& [rank, others] : cases) {
+    SCOPED_TRACE(rank);
+    EXPECT_EQ(RaceGame::OthersOnThePodium(ranks, rank), others);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Races, BothRaces, testing::Values(RaceTest::kRunning, RaceTest::kSwimming),
                          [](const auto& info) {
                            return info.param.id == MiniGameId::kRunning ? "Running" : "Swimming";

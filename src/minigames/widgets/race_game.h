@@ -67,6 +67,7 @@ class RaceGame : public Script, public IMiniGame {
   void ShowResult();
   // The sounds of the start and the loop of the crowd.
   void CheerOnTheStart();
+  // Stops a looping sound and forgets it, so that it is never stopped twice.
   void StopLoop(Ref<AudioClipBase>& clip);
   // Every racer back on the panel, the clock and the results cleared, and the panel shown again.
   void ResetRace();
