@@ -58,8 +58,8 @@ constexpr float kDesignHalfWidth = 9.6f;
 constexpr float kFirstDelay = 1;
 constexpr float kCountdownDelay = 1;
 
-constexpr std::string_view kIdle = "hd_1moren";  // "Moren": at rest.
-constexpr std::string_view kStrokePrefix = "da";   // "Da": a stroke.
+constexpr std::string_view kIdle = "hd_1moren";   // "Moren": at rest.
+constexpr std::string_view kStrokePrefix = "da";  // "Da": a stroke.
 constexpr std::string_view kFollowThroughSuffix = "_1";
 
 constexpr std::array PickAudioIds{SoundId{28001}, SoundId{28002}, SoundId{28003}, SoundId{28004}};
@@ -131,7 +131,8 @@ void MiniGameBadMinton::PrepareGame(bool ifCountDown) {
   Ball->SetLocalRotation(kServeTilt);
   Ball->SetXY(kServeFrom);
   if (ifCountDown) {
-    startCountDown->StartCountdown(kCountdownDelay, true, WhileAlive(*this, [this] { OnCountDownComplete(); }));
+    startCountDown->StartCountdown(kCountdownDelay, true,
+                                   WhileAlive(*this, [this] { OnCountDownComplete(); }));
   } else {
     StartRound();
   }
@@ -191,8 +192,8 @@ void MiniGameBadMinton::OnUpdate() {
     }
     Node& opponent = Computer->GetNode();
     const Vec2 at = opponent.Position();
-    opponent.SetXY({Lerp(at.x, TargetX - offset.x, cptFail ? kCrawlLerp : kRunLerp),
-                    Lerp(at.y, offset.y, Clamp01(dt))});
+    opponent.SetXY(
+        {Lerp(at.x, TargetX - offset.x, cptFail ? kCrawlLerp : kRunLerp), Lerp(at.y, offset.y, Clamp01(dt))});
     if (Ball->Position().y < TOP_HIT_Y) CheckComputer();
   } else if (state == GState::TO_PLAYER) {
     Fly(dt, kFarScale, kNearScale);
@@ -281,7 +282,9 @@ void MiniGameBadMinton::PlayEmotion(EEnemyEmotion emotion) {
 
 void MiniGameBadMinton::PlayIdle() { Computer->Play(kIdle, Armature::kEndless); }
 
-Vec2 MiniGameBadMinton::WorldUnder(const VTouch& touch) const { return ca->ScreenToWorld(Vec2(touch.Position)); }
+Vec2 MiniGameBadMinton::WorldUnder(const VTouch& touch) const {
+  return ca->ScreenToWorld(Vec2(touch.Position));
+}
 
 void MiniGameBadMinton::OnTouched(const VTouch& touch) {
   if (touchListener.Held()) return;
@@ -301,7 +304,8 @@ void MiniGameBadMinton::OnRelease(const VTouch&) { touchListener.Release(); }
 
 void MiniGameBadMinton::ReleaseTouches() {
   touchListener.Release();
-  if (CTouchManager::Exists()) CTouchManager::Instance().TouchActions.Remove(this, &MiniGameBadMinton::OnTouched);
+  if (CTouchManager::Exists())
+    CTouchManager::Instance().TouchActions.Remove(this, &MiniGameBadMinton::OnTouched);
 }
 
 void MiniGameBadMinton::DoBack() {

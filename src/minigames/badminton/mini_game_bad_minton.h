@@ -25,10 +25,24 @@ struct VTouch;
 // first to three points, each against its own opponent.
 class MiniGameBadMinton final : public Script, public IMiniGame {
  public:
-  enum class EEnemyEmotion { Invalid = 0, GAO_XING = 1, KAI_XIN = 2, JIA_YOU = 3, SHI_WANG = 4, SHANG_XIN = 5 };
+  enum class EEnemyEmotion {
+    Invalid = 0,
+    GAO_XING = 1,
+    KAI_XIN = 2,
+    JIA_YOU = 3,
+    SHI_WANG = 4,
+    SHANG_XIN = 5
+  };
   // Where the opponent runs to hit.
   enum class ComputerType { MIDDLE = 1, LEFT = 2, RIGHT = 3 };
-  enum class GState { SET = 0, COUNT_DOWN = 1, TO_COMPUTER = 2, TO_PLAYER = 3, RESULT = 4, SECOND_ROUND_DELAY = 5 };
+  enum class GState {
+    SET = 0,
+    COUNT_DOWN = 1,
+    TO_COMPUTER = 2,
+    TO_PLAYER = 3,
+    RESULT = 4,
+    SECOND_ROUND_DELAY = 5
+  };
 
   MiniGameBadMinton();
 
@@ -76,8 +90,8 @@ class MiniGameBadMinton final : public Script, public IMiniGame {
   Vec2 halfScreen{};
   BatFinger touchListener;
   Vec2 speed{};
-  float gSpeed = -8;
-  float InitSpeed = 10;
+  float gSpeed = -3.5f;
+  float InitSpeed = 6.8f;
   Ref<GameStartCountDown> startCountDown;
   Ref<Node> effect;
   float TargetX = 0;

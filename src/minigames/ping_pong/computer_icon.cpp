@@ -25,10 +25,14 @@ void ComputerIcon::SetUp() { image = GetNode().Require<Image>(); }
 
 Ref<Sprite> ComputerIcon::PictureOf(State state) const {
   switch (state) {
-    case State::HAPPY: return Random().Pick(Happy);
-    case State::FIRE: return FaFen;
-    case State::SAD: return Random().Pick(Sad);
-    case State::NORMAL: break;
+    case State::HAPPY:
+      return Random().Pick(Happy);
+    case State::FIRE:
+      return FaFen;
+    case State::SAD:
+      return Random().Pick(Sad);
+    case State::NORMAL:
+      break;
   }
   return Normal;
 }
@@ -37,7 +41,8 @@ void ComputerIcon::SetState(State state, bool autoReset) {
   lastRoutine.Stop();
   image->SetSprite(PictureOf(state));
   if (state == State::NORMAL || !autoReset) return;
-  lastRoutine = XFrameUtils::DelayCall(*this, Seconds{kResetSeconds}, [this] { SetState(State::NORMAL, true); });
+  lastRoutine =
+      XFrameUtils::DelayCall(*this, Seconds{kResetSeconds}, [this] { SetState(State::NORMAL, true); });
 }
 
 }  // namespace kiru

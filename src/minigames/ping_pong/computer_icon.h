@@ -25,7 +25,7 @@ class ComputerIcon final : public Script {
 
   Ref<Sprite> Normal;
   std::vector<Ref<Sprite>> Happy;  // Two of each.
-  Ref<Sprite> FaFen;  // "Fired up".
+  Ref<Sprite> FaFen;               // "Fired up".
   std::vector<Ref<Sprite>> Sad;
   Ref<Image> image;
   RoutineHandle lastRoutine;

@@ -7,8 +7,8 @@ namespace kiru {
 class Animator;
 class Armature;
 
-// The child's own athlete beside the court, and the crowd behind it, who cheer the child's points and droop at
-// the opponent's. Both go back to their idle after a while.
+// The child's own athlete beside the court, and the crowd behind it, who cheer the child's points and droop
+// at the opponent's. Both go back to their idle after a while.
 class CourtMood final : public Script {
  public:
   void Describe(Fields& fields) override;

@@ -69,7 +69,7 @@ constexpr std::string_view kSceneName = "minigame-pingpang";
 
 // Moods of the deer and the cat: "moren" idle, "gaoxing" glad, "shiwang" let down.
 Rally::Moods OpponentMoods() {
-  return {{1, "hd_1moren"}, {2, "hd_2gaoxing"}, {3, "hd_2gaoxing"},
+  return {{1, "hd_1moren"},   {2, "hd_2gaoxing"}, {3, "hd_2gaoxing"},
           {4, "hd_5shiwang"}, {5, "hd_5shiwang"}, {6, "hd_5shiwang"}};
 }
 
@@ -196,7 +196,8 @@ void MiniGamePingPang::OnUpdate() {
     case GState::COMPUTER_FAIL:
       if (times / BounceTime >= 1) CheckComplete();
       return;
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -297,7 +298,8 @@ void MiniGamePingPang::SetBat(Vec3 screenPosition) {
 
 void MiniGamePingPang::ClearGame() {
   touchListener.Release();
-  if (CTouchManager::Exists()) CTouchManager::Instance().TouchActions.Remove(this, &MiniGamePingPang::OnTouched);
+  if (CTouchManager::Exists())
+    CTouchManager::Instance().TouchActions.Remove(this, &MiniGamePingPang::OnTouched);
 }
 
 void MiniGamePingPang::DoBack() {

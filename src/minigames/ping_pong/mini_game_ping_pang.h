@@ -35,7 +35,15 @@ class MiniGamePingPang final : public Script, public IMiniGame {
     RESULT = 7,
     END = 8,
   };
-  enum class EEnemyEmotion { Invalid = 0, IDLE = 1, GAO_XING = 2, KAI_XIN = 3, JIA_YOU = 4, SHI_WANG = 5, SHANG_XIN = 6 };
+  enum class EEnemyEmotion {
+    Invalid = 0,
+    IDLE = 1,
+    GAO_XING = 2,
+    KAI_XIN = 3,
+    JIA_YOU = 4,
+    SHI_WANG = 5,
+    SHANG_XIN = 6
+  };
 
   MiniGamePingPang();
 

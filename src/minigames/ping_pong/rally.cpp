@@ -1,7 +1,7 @@
 #include "minigames/ping_pong/rally.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "engine/anim/armature.h"
 #include "engine/core/random.h"

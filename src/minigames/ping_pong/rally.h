@@ -9,8 +9,8 @@
 #include "engine/core/ordered_map.h"
 #include "framework/audio/sound_id.h"
 
-// What ping-pong and badminton share: two opponents, one a round, who stand as root nodes of the game's scene;
-// a bat or racket that a finger holds; and the board's numbers.
+// What ping-pong and badminton share: two opponents, one a round, who stand as root nodes of the game's
+// scene; a bat or racket that a finger holds; and the board's numbers.
 namespace kiru {
 
 class Armature;

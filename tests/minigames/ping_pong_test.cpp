@@ -1,0 +1,135 @@
+#include <iostream>
+#include <set>
+#include <string>
+
+#include "drive/target.h"
+#include "engine/anim/armature.h"
+#include "engine/scene/node.h"
+#include "engine/ui/text.h"
+#include "minigames/game_test.h"
+#include "minigames/rally_player.h"
+
+namespace kiru {
+namespace {
+
+constexpr int kGame = MiniGameId::kPingPong;
+constexpr const char* kOpponents[] = {"pingpang_lu_2", "pingpang_mao_2"};
+constexpr Vec2 kFarCorner{-9, -5};  // Where no ball ever comes.
+
+class PingPongTest : public GameTest {
+ protected:
+  static Ref<Node> Opponent() {
+    for (const char* name : kOpponents) {
+      if (const Ref<Node> opponent = FindActive(name)) return opponent;
+    }
+    return {};
+  }
+  static std::string Points(const char* board) { return RequireActive(board)->Require<Text>()->GetText(); }
+
+  void Play(RallyPlayer::Hold hold, float lag = 0, float aimOff = 0,
+            const std::function<void()>& watch = {}) {
+    RallyPlayer(*this, std::move(hold), lag, aimOff, options.seed + 1).PlayUntil([&] {
+      if (watch) watch();
+      return IsResultShown();
+    });
+  }
+  void PlayWell(const std::function<void()>& watch = {}) {
+    Play([](Vec2 ball) { return ball; }, 0, 0, watch);
+  }
+  void PlayBadly() {
+    Play([](Vec2) { return kFarCorner; });
+  }
+};
+
+TEST_F(PingPongTest, WellToGoldAgainstBothOpponentsThenBadlyToBronzeWithTheSecondKept) {
+  Game(kGame);
+  Until("the opponent", [] { return static_cast<bool>(Opponent()); });
+  const std::string first = Opponent()->Name();
+  std::set<std::string> shown;
+  int effectFrames = 0;
+  bool secondFollowsThrough = false;
+  PlayWell([&] {
+    shown.insert(Points("playerScore"));
+    if (FindActive("effect")) ++effectFrames;
+    const Ref<Node> now = Opponent();
+    if (now && now->Name() != first && now->Require<Armature>()->LastAnimationName() == "da2_1") {
+      secondFollowsThrough = true;
+    }
+  });
+  const Result gold = AwaitResult();
+  EXPECT_EQ(gold.rank, 1);
+  EXPECT_EQ(gold.score, 2);
+  EXPECT_EQ(gold.best, 2) << "the page shows the new best";
+  EXPECT_EQ(shown, (std::set<std::string>{"000", "001", "002", "003"}));
+  EXPECT_NEAR(effectFrames, 120, 2) << "the new opponent's effect is shown for two seconds";
+  EXPECT_TRUE(secondFollowsThrough) << "the second opponent hears its strokes end";
+  const std::string second = Opponent()->Name();
+  EXPECT_NE(second, first);
+
+  Restart();
+  EXPECT_EQ(Points("playerScore"), "000");
+  EXPECT_EQ(Points("aiscore"), "000");
+  EXPECT_EQ(Opponent()->Name(), second);
+  PlayBadly();
+  const Result bronze = AwaitResult();
+  EXPECT_EQ(bronze.rank, 3);
+  EXPECT_EQ(bronze.score, 0);
+  EXPECT_EQ(bronze.best, 2);
+  GoBack();
+
+  Relaunch();
+  EXPECT_EQ(Medals(kGame).golden, 1);
+  EXPECT_EQ(Medals(kGame).sliver, 0);
+  EXPECT_EQ(Medals(kGame).copper, 1);
+  EXPECT_EQ(Best(kGame), 2);
+}
+
+TEST_F(PingPongTest, StrayFingersAndTapsInTheCountdownBookOneMatch) {
+  Game(kGame);
+  for (const Vec2 at : {Vec2{200, 300}, Vec2{900, 500}, Vec2{600, 650}}) Tap({at.x, at.y});
+  Down(1, "Bat");
+  Down(2, Target{100, 100});
+  Move(1, Target{640, 600});
+  Down(3, Target{1200, 650});
+  Up(2);
+  Up(1);
+  Up(3);
+  Monkey(1200);
+  PlayWell();
+  AwaitResult();
+  GoBack();
+  Relaunch();
+  const GameData medals = Medals(kGame);
+  EXPECT_EQ(medals.golden + medals.sliver + medals.copper, 1);
+}
+
+TEST_F(PingPongTest, LeavingInMidRallyAndComingBackStartsAfresh) {
+  Game(kGame);
+  Down(1, "Bat");
+  Wait(9);
+  Map();
+  EXPECT_FALSE(FindActive("Ball"));
+  Game(kGame);
+  EXPECT_EQ(Points("aiscore"), "000");
+  PlayBadly();
+  EXPECT_EQ(AwaitResult().rank, 3);
+}
+
+// A four-year-old: late by 0.3 s and 40 pixels off.
+TEST_F(PingPongTest, ALateAndInexactChildStillWinsRounds) {
+  std::vector<int> ranks;
+  for (uint64_t seed = 1; seed <= 5; ++seed) {
+    options.seed = seed;
+    Launch();
+    Game(kGame);
+    Play([](Vec2 ball) { return ball; }, 0.3f, 40);
+    ranks.push_back(AwaitResult().rank);
+  }
+  std::cout << "ping-pong ranks of a late child, seeds 1 to 5:";
+  for (const int rank : ranks) std::cout << ' ' << rank;
+  std::cout << '\n';
+  EXPECT_GE(std::ranges::count_if(ranks, [](int rank) { return rank <= 2; }), 3);
+}
+
+}  // namespace
+}  // namespace kiru
