@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/armature.h"
+#include "engine/anim/particles.h"
 #include "engine/assets/fields.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -89,6 +90,7 @@ void MiniGameBadMinton::Describe(Fields& fields) {
   fields("startCountDown", startCountDown);
   fields("effect", effect);
   fields("mood", mood);
+  fields("hitEffect", hitEffect);
 }
 
 void MiniGameBadMinton::OnStart() {
@@ -225,6 +227,7 @@ void MiniGameBadMinton::CheckComputer() {
 
 void MiniGameBadMinton::CheckPlayer() {
   if (Rally::HitsAlong(*GetNode().GetScene(), Ball->Position(), {0, -1}, kRayLength)) {
+    Rally::BurstAt(hitEffect, Ball->Position());
     speed.y = -speed.y;
     state = GState::TO_COMPUTER;
     TargetX = Random().Range(TopLeftX, TopRightX);

@@ -17,6 +17,7 @@ class BadmintonScoreboard;
 class Camera;
 class CourtMood;
 class GameStartCountDown;
+class Particles;
 class Scene;
 struct VTouch;
 
@@ -103,7 +104,8 @@ class MiniGameBadMinton final : public Script, public IMiniGame {
   std::string randomEneKey;
   Ref<Scene> gameScene;
   Rally::Moods curEnemyAnim;
-  Ref<CourtMood> mood;  // The child's athlete and the crowd.
+  Ref<CourtMood> mood;       // The child's athlete and the crowd.
+  Ref<Particles> hitEffect;  // Where the child's bat meets the ball.
 };
 
 }  // namespace kiru

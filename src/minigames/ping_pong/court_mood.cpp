@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/armature.h"
+#include "engine/anim/particles.h"
 #include "engine/assets/fields.h"
 #include "framework/time/x_frame_utils.h"
 
@@ -16,6 +17,7 @@ constexpr float kCrowdCheerSeconds = 2;
 void CourtMood::Describe(Fields& fields) {
   fields("athlete", athlete);
   fields("crowd", crowd);
+  fields("confetti", confetti);
 }
 
 void CourtMood::OnStart() { athlete->OnComplete.Add(this, &CourtMood::BackToIdle); }
@@ -23,6 +25,7 @@ void CourtMood::OnStart() { athlete->OnComplete.Add(this, &CourtMood::BackToIdle
 void CourtMood::Cheer() {
   athlete->FadeIn("cheer", kCheers);
   crowd->Play("cheer");
+  if (confetti) confetti->Play();
   XFrameUtils::DelayCall(*this, Seconds{kCrowdCheerSeconds}, [this] { crowd->Play("idle"); });
 }
 

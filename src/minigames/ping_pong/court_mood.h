@@ -6,6 +6,7 @@ namespace kiru {
 
 class Animator;
 class Armature;
+class Particles;
 
 // The child's own athlete beside the court, and the crowd behind it, who cheer the child's points and droop
 // at the opponent's. Both go back to their idle after a while.
@@ -22,6 +23,7 @@ class CourtMood final : public Script {
 
   Ref<Armature> athlete;
   Ref<Animator> crowd;
+  Ref<Particles> confetti;  // Over the child's athlete, at each of the child's points.
 };
 
 }  // namespace kiru

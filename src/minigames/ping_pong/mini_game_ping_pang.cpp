@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/anim/armature.h"
+#include "engine/anim/particles.h"
 #include "engine/assets/fields.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -90,6 +91,7 @@ void MiniGamePingPang::Describe(Fields& fields) {
   fields("StartCountDown", StartCountDown);
   fields("effect", effect);
   fields("mood", mood);
+  fields("hitEffect", hitEffect);
 }
 
 void MiniGamePingPang::OnStart() {
@@ -234,6 +236,7 @@ void MiniGamePingPang::CheckPlayer() {
     State = GState::PLAYER_FAIL;
     return;
   }
+  Rally::BurstAt(hitEffect, Ball->Position());
   TargetPosition = {Random().Range(TopLeftX, TopRightX), TopBounceY};
   times = 0;
   State = GState::TO_COMPUTER;

@@ -15,6 +15,7 @@ class Armature;
 class Camera;
 class CourtMood;
 class GameStartCountDown;
+class Particles;
 class PingpangScoreboard;
 class Scene;
 struct VTouch;
@@ -101,7 +102,8 @@ class MiniGamePingPang final : public Script, public IMiniGame {
   std::string randomEneKey;
   Rally::Moods curEnemyAnim;
   Ref<Scene> gameScene;
-  Ref<CourtMood> mood;  // The child's athlete and the crowd.
+  Ref<CourtMood> mood;       // The child's athlete and the crowd.
+  Ref<Particles> hitEffect;  // Where the child's bat meets the ball.
 };
 
 }  // namespace kiru

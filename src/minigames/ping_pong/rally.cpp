@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/armature.h"
+#include "engine/anim/particles.h"
 #include "engine/core/random.h"
 #include "engine/physics/query.h"
 #include "engine/scene/node.h"
@@ -69,5 +70,11 @@ bool HitsAlong(const Scene& scene, Vec2 from, Vec2 direction, float length) {
 }
 
 void PlayAny(std::span<const SoundId> sounds) { Audio().PlaySound(Random().Pick(sounds)); }
+
+void BurstAt(Ref<Particles> effect, Vec2 at) {
+  if (!effect) return;
+  effect->GetNode().SetXY(at);
+  effect->Play();
+}
 
 }  // namespace kiru::Rally

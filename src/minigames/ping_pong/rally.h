@@ -16,6 +16,7 @@ namespace kiru {
 class Armature;
 class Collider;
 class Node;
+class Particles;
 class Scene;
 
 namespace Rally {
@@ -50,6 +51,9 @@ std::string FormatScore(int points);
 bool HitsAlong(const Scene& scene, Vec2 from, Vec2 direction, float length);
 
 void PlayAny(std::span<const SoundId> sounds);
+
+// A burst of the effect at that point of the world, when there is one.
+void BurstAt(Ref<Particles> effect, Vec2 at);
 
 }  // namespace Rally
 }  // namespace kiru
