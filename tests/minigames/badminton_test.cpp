@@ -1,6 +1,7 @@
 #include <iostream>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "drive/target.h"
 #include "engine/render/camera.h"
@@ -124,6 +125,18 @@ TEST_F(BadmintonTest, LeavingInMidRallyAndComingBackStartsAfresh) {
   EXPECT_EQ(Points("scoreenemy"), "000");
   PlayBadly();
   EXPECT_EQ(AwaitResult().rank, 3);
+}
+
+// 19.2 units stay in view across a screen narrower than 16:9; wider ones keep the height.
+TEST_F(BadmintonTest, TheViewKeepsTheWholeCourtOnEveryScreen) {
+  for (const auto& [width, height, size] :
+       {std::tuple{1024, 768, 7.2f}, {1920, 1080, 5.4f}, {2520, 1080, 5.4f}}) {
+    options.width = width;
+    options.height = height;
+    Launch();
+    Game(kGame);
+    EXPECT_NEAR(Camera::Main()->OrthographicSize(), size, 1e-4f) << width << " x " << height;
+  }
 }
 
 // A four-year-old: late by 0.3 s and 40 pixels off.

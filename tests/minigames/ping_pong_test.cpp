@@ -1,12 +1,20 @@
 #include <iostream>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "drive/target.h"
 #include "engine/anim/armature.h"
+#include "engine/assets/asset_library.h"
+#include "engine/assets/sprite.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/scene/template.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "minigames/game_test.h"
+#include "minigames/ping_pong/computer_icon.h"
+#include "minigames/ping_pong/score_board.h"
 #include "minigames/rally_player.h"
 
 namespace kiru {
@@ -115,6 +123,18 @@ TEST_F(PingPongTest, LeavingInMidRallyAndComingBackStartsAfresh) {
   EXPECT_EQ(AwaitResult().rank, 3);
 }
 
+// 19.2 units stay in view across a screen narrower than 16:9; wider ones keep the height.
+TEST_F(PingPongTest, TheViewKeepsTheWholeCourtOnEveryScreen) {
+  for (const auto& [width, height, size] :
+       {std::tuple{1024, 768, 7.2f}, {1920, 1080, 5.4f}, {2520, 1080, 5.4f}}) {
+    options.width = width;
+    options.height = height;
+    Launch();
+    Game(kGame);
+    EXPECT_NEAR(Camera::Main()->OrthographicSize(), size, 1e-4f) << width << " x " << height;
+  }
+}
+
 // A four-year-old: late by 0.3 s and 40 pixels off.
 TEST_F(PingPongTest, ALateAndInexactChildStillWinsRounds) {
   std::vector<int> ranks;
@@ -129,6 +149,51 @@ TEST_F(PingPongTest, ALateAndInexactChildStillWinsRounds) {
   for (const int rank : ranks) std::cout << ' ' << rank;
   std::cout << '\n';
   EXPECT_GE(std::ranges::count_if(ranks, [](int rank) { return rank <= 2; }), 3);
+}
+
+class PingPongBoardTest : public PlayTest {
+ protected:
+  void SetUp() override { LaunchEmpty(); }
+  static Ref<Sprite> Shown(const Ref<Node>& node, const char* child) {
+    return node->Require<Image>(child)->GetSprite();
+  }
+};
+
+TEST_F(PingPongBoardTest, TheMarkerBoardUsesOneMarkerAPointAndFacesCalmDownByThemselves) {
+  const Ref<Node> node = Instantiate("minigames/spare_ping_pong_board");
+  const Ref<ScoreBoard> board = node->Require<ScoreBoard>();
+  const Ref<Sprite> fresh = Assets().Require<Sprite>("minigames/common/boards/socket");
+  const Ref<Sprite> used = Assets().Require<Sprite>("minigames/common/boards/cross");
+  EXPECT_EQ(node->Require<Text>("score")->GetText(), "0");
+  board->ResetGame();
+  std::vector<std::vector<bool>> markers;
+  for (int point = 0; point < 4; ++point) {
+    board->CountDown();
+    markers.push_back({});
+    for (const char* marker : {"count_1", "count_2", "count_3"})
+      markers.back().push_back(Shown(node, marker) == used);
+  }
+  EXPECT_EQ(markers, (std::vector<std::vector<bool>>{{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 1, 1}}));
+  EXPECT_EQ(board->Count(), 0);
+  board->SetScore(12);
+  board->ResetGame();
+  EXPECT_EQ(Shown(node, "count_3"), fresh);
+  EXPECT_EQ(node->Require<Text>("score")->GetText(), "0");
+
+  const Ref<Sprite> calm = Assets().Require<Sprite>("minigames/common/boards/normal");
+  board->PlayerFail();
+  EXPECT_EQ(Shown(node, "player"), Assets().Require<Sprite>("minigames/common/boards/sad"));
+  Wait(1.5f);
+  board->PlayerWin();  // Starts the two seconds again.
+  Wait(1.5f);
+  EXPECT_EQ(Shown(node, "player"), Assets().Require<Sprite>("minigames/common/boards/happy"));
+  Wait(0.6f);
+  EXPECT_EQ(Shown(node, "player"), calm);
+  EXPECT_EQ(Shown(node, "computer"), Assets().Require<Sprite>("minigames/ping_pong/board/mood_calm"));
+  node->Require<ComputerIcon>("player")->SetState(ComputerIcon::State::FIRE, false);
+  Wait(3);
+  EXPECT_EQ(Shown(node, "player"), Assets().Require<Sprite>("minigames/common/boards/oops"))
+      << "no reset was asked for";
 }
 
 }  // namespace
