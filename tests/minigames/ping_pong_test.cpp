@@ -111,12 +111,15 @@ TEST_F(PingPongTest, StrayFingersAndTapsInTheCountdownBookOneMatch) {
   EXPECT_EQ(medals.golden + medals.sliver + medals.copper, 1);
 }
 
-TEST_F(PingPongTest, LeavingInMidRallyAndComingBackStartsAfresh) {
-  Game(kGame);
-  Down(1, "Bat");
-  Wait(9);
-  Map();
-  EXPECT_FALSE(FindActive("Ball"));
+TEST_F(PingPongTest, LeavingAtAnyMomentAndComingBackStartsAfresh) {
+  for (const float leaveAfter : {1.0f, 9.0f}) {  // In the countdown, and in the first rally.
+    Game(kGame);
+    Down(1, "Bat");
+    Wait(leaveAfter);
+    Map();
+    EXPECT_FALSE(FindActive("Ball"));
+    Up(1);  // The finger lifts only once the game has gone.
+  }
   Game(kGame);
   EXPECT_EQ(Points("aiscore"), "000");
   PlayBadly();
