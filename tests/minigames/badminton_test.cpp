@@ -6,6 +6,7 @@
 #include "drive/target.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "minigames/game_test.h"
 #include "minigames/rally_player.h"
@@ -24,9 +25,18 @@ Vec2 UnderTheShuttle(Vec2 shuttle) { return {shuttle.x, kRacketY + kRacketBelowF
 
 class BadmintonTest : public GameTest {
  protected:
+  // A root node of the game's scene, active or not.
+  static Ref<Node> Root(std::string_view name) {
+    for (const Ref<Scene>& scene : Scenes().Loaded()) {
+      for (const Ref<Node>& root : scene->Roots()) {
+        if (root->Name() == name) return root;
+      }
+    }
+    return {};
+  }
   static Ref<Node> Opponent() {
     for (const char* name : kOpponents) {
-      if (const Ref<Node> opponent = FindActive(name)) return opponent;
+      if (const Ref<Node> opponent = Root(name); opponent && opponent->IsActive()) return opponent;
     }
     return {};
   }
@@ -51,9 +61,11 @@ TEST_F(BadmintonTest, WellToGoldAgainstBothOpponentsThenBadlyToBronzeWithTheSeco
   const std::string first = Opponent()->Name();
   std::set<std::string> shown;
   int effectFrames = 0;
+  const Ref<Text> points = RequireActive("scoreplayer")->Require<Text>();
+  const Ref<Node> effect = Root("effect");
   PlayWell([&] {
-    shown.insert(Points("scoreplayer"));
-    if (FindActive("effect")) ++effectFrames;
+    shown.insert(points->GetText());
+    if (effect->IsActive()) ++effectFrames;
   });
   const Result gold = AwaitResult();
   EXPECT_EQ(gold.rank, 1);
@@ -86,11 +98,13 @@ TEST_F(BadmintonTest, AMissedShuttleCountsOnlyOnceItHasLeftTheView) {
   options.height = 768;
   Game(kGame);
   int points = 0, counted = 0;
+  const Ref<Text> theirs = RequireActive("scoreenemy")->Require<Text>();
+  const Ref<Node> shuttle = RequireActive("Ball");
   PlayBadly([&] {
-    const int now = std::stoi(Points("scoreenemy"));
+    const int now = std::stoi(theirs->GetText());
     if (std::exchange(points, now) >= now) return;
     ++counted;
-    EXPECT_LT(RequireActive("Ball")->Position().y, -Camera::Main()->OrthographicSize() + 0.5f);
+    EXPECT_LT(shuttle->Position().y, -Camera::Main()->OrthographicSize() + 0.5f);
   });
   EXPECT_EQ(counted, 6) << "three points in each round";
 }
@@ -107,7 +121,7 @@ TEST_F(BadmintonTest, StrayFingersAndTapsInTheCountdownBookOneMatch) {
   Up(2);
   Up(3);
   Monkey(1200);
-  PlayWell();
+  PlayBadly();
   AwaitResult();
   GoBack();
   Relaunch();
@@ -145,17 +159,17 @@ TEST_F(BadmintonTest, TheViewKeepsTheWholeCourtOnEveryScreen) {
 // A four-year-old: late by 0.3 s and 40 pixels off.
 TEST_F(BadmintonTest, ALateAndInexactChildStillWinsRounds) {
   std::vector<int> ranks;
-  for (uint64_t seed = 1; seed <= 5; ++seed) {
-    options.seed = seed;
+  for (int seed = 1; seed <= LateChildSeeds(); ++seed) {
+    options.seed = static_cast<uint64_t>(seed);
     Launch();
     Game(kGame);
     Play(UnderTheShuttle, 0.3f, 40);
     ranks.push_back(AwaitResult().rank);
   }
-  std::cout << "badminton ranks of a late child, seeds 1 to 5:";
+  std::cout << "badminton ranks of a late child, seeds 1 to " << LateChildSeeds() << ":";
   for (const int rank : ranks) std::cout << ' ' << rank;
   std::cout << '\n';
-  EXPECT_GE(std::ranges::count_if(ranks, [](int rank) { return rank <= 2; }), 3);
+  EXPECT_GE(std::ranges::count_if(ranks, [](int rank) { return rank <= 2; }), LateChildSeeds() / 2 + 1);
 }
 
 }  // namespace

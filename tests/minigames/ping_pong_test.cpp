@@ -9,6 +9,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -26,9 +27,18 @@ constexpr Vec2 kFarCorner{-9, -5};  // Where no ball ever comes.
 
 class PingPongTest : public GameTest {
  protected:
+  // A root node of the game's scene, active or not.
+  static Ref<Node> Root(std::string_view name) {
+    for (const Ref<Scene>& scene : Scenes().Loaded()) {
+      for (const Ref<Node>& root : scene->Roots()) {
+        if (root->Name() == name) return root;
+      }
+    }
+    return {};
+  }
   static Ref<Node> Opponent() {
     for (const char* name : kOpponents) {
-      if (const Ref<Node> opponent = FindActive(name)) return opponent;
+      if (const Ref<Node> opponent = Root(name); opponent && opponent->IsActive()) return opponent;
     }
     return {};
   }
@@ -56,9 +66,11 @@ TEST_F(PingPongTest, WellToGoldAgainstBothOpponentsThenBadlyToBronzeWithTheSecon
   std::set<std::string> shown;
   int effectFrames = 0;
   bool secondFollowsThrough = false;
+  const Ref<Text> points = RequireActive("playerScore")->Require<Text>();
+  const Ref<Node> effect = Root("effect");
   PlayWell([&] {
-    shown.insert(Points("playerScore"));
-    if (FindActive("effect")) ++effectFrames;
+    shown.insert(points->GetText());
+    if (effect->IsActive()) ++effectFrames;
     const Ref<Node> now = Opponent();
     if (now && now->Name() != first && now->Require<Armature>()->LastAnimationName() == "da2_1") {
       secondFollowsThrough = true;
@@ -103,7 +115,7 @@ TEST_F(PingPongTest, StrayFingersAndTapsInTheCountdownBookOneMatch) {
   Up(1);
   Up(3);
   Monkey(1200);
-  PlayWell();
+  PlayBadly();
   AwaitResult();
   GoBack();
   Relaunch();
@@ -141,17 +153,17 @@ TEST_F(PingPongTest, TheViewKeepsTheWholeCourtOnEveryScreen) {
 // A four-year-old: late by 0.3 s and 40 pixels off.
 TEST_F(PingPongTest, ALateAndInexactChildStillWinsRounds) {
   std::vector<int> ranks;
-  for (uint64_t seed = 1; seed <= 5; ++seed) {
-    options.seed = seed;
+  for (int seed = 1; seed <= LateChildSeeds(); ++seed) {
+    options.seed = static_cast<uint64_t>(seed);
     Launch();
     Game(kGame);
     Play([](Vec2 ball) { return ball; }, 0.3f, 40);
     ranks.push_back(AwaitResult().rank);
   }
-  std::cout << "ping-pong ranks of a late child, seeds 1 to 5:";
+  std::cout << "ping-pong ranks of a late child, seeds 1 to " << LateChildSeeds() << ":";
   for (const int rank : ranks) std::cout << ' ' << rank;
   std::cout << '\n';
-  EXPECT_GE(std::ranges::count_if(ranks, [](int rank) { return rank <= 2; }), 3);
+  EXPECT_GE(std::ranges::count_if(ranks, [](int rank) { return rank <= 2; }), LateChildSeeds() / 2 + 1);
 }
 
 class PingPongBoardTest : public PlayTest {

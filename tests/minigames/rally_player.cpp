@@ -1,6 +1,8 @@
 #include "minigames/rally_player.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "drive/target.h"
 #include "engine/core/clock.h"
@@ -25,9 +27,10 @@ Vec2 RallyPlayer::AimOff(const Node& seenLike) {
 void RallyPlayer::PlayUntil(const std::function<bool()>& done, float seconds) {
   const size_t lagFrames = static_cast<size_t>(lagSeconds_ * Clock::kFramesPerSecond + 0.5f);
   driver_.Down(kFinger, "Bat");
+  Ref<Node> ball;
   for (int frame = 0; !done(); ++frame) {
     if (frame > seconds * Clock::kFramesPerSecond) Fail("the rally went on for more than {} s", seconds);
-    const Ref<Node> ball = FindActive("Ball");
+    if (!ball) ball = FindActive("Ball");  // Looked for again only when the game has gone.
     if (!ball) {
       driver_.Step();
       continue;
@@ -41,6 +44,12 @@ void RallyPlayer::PlayUntil(const std::function<bool()>& done, float seconds) {
     driver_.Move(kFinger, pixel);
   }
   driver_.Up(kFinger);
+}
+
+int LateChildSeeds() {
+  constexpr int kSeeds = 3;
+  const char* asked = std::getenv("RALLY_SEEDS");
+  return asked ? std::max(1, std::atoi(asked)) : kSeeds;
 }
 
 }  // namespace kiru

@@ -44,4 +44,7 @@ class RallyPlayer {
   int framesToNewAim_ = 0;
 };
 
+// How many seeds the late child plays in each game: a few, or as many as RALLY_SEEDS says for a longer look.
+int LateChildSeeds();
+
 }  // namespace kiru
