@@ -26,16 +26,19 @@ void CourtMood::Cheer() {
   athlete->FadeIn("cheer", kCheers);
   crowd->Play("cheer");
   if (confetti) confetti->Play();
-  XFrameUtils::DelayCall(*this, Seconds{kCrowdCheerSeconds}, [this] { crowd->Play("idle"); });
+  crowdCalms_.Stop();  // A point soon after another cheers for as long again.
+  crowdCalms_ = XFrameUtils::DelayCall(*this, Seconds{kCrowdCheerSeconds}, [this] { crowd->Play("idle"); });
 }
 
 void CourtMood::Sad() {
   athlete->FadeIn("sad", 1);
+  crowdCalms_.Stop();
   crowd->Play("idle");
 }
 
 void CourtMood::Calm() {
   athlete->FadeIn("idle");
+  crowdCalms_.Stop();
   crowd->Play("idle");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/routine.h"
 #include "engine/scene/script.h"
 
 namespace kiru {
@@ -24,6 +25,7 @@ class CourtMood final : public Script {
   Ref<Armature> athlete;
   Ref<Animator> crowd;
   Ref<Particles> confetti;  // Over the child's athlete, at each of the child's points.
+  RoutineHandle crowdCalms_;
 };
 
 }  // namespace kiru
