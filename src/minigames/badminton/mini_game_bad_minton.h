@@ -88,6 +88,8 @@ class MiniGameBadMinton final : public Script, public IMiniGame {
   Ref<Node> Ball, Bat;
   int round = 0;
   Ref<BadmintonScoreboard> scoreBoard;
+  // The design's half view. A missed shuttle is judged by the camera's own, which on a screen narrower than
+  // 16:9 reaches further down.
   Vec2 halfScreen{};
   BatFinger touchListener;
   Vec2 speed{};
