@@ -90,6 +90,9 @@ void BaseballGame::Describe(Fields& fields) {
 
 void BaseballGame::OnCreate() {
   cam = Camera::Main();
+  // Not the design's extents: on a screen narrower than 16:9 the camera shows more than those.
+  const Rect view = cam->WorldView();
+  righttBottom = {view.max.x, view.min.y};
   GameResultPage::Check();
 }
 
@@ -183,7 +186,8 @@ void BaseballGame::OnTouched(const VTouch& touch) {
 void BaseballGame::OnReleased(const VTouch& touch) {
   const auto found = swings.find(touch.TouchIndex);
   if (found == swings.end()) return;
-  const Vec2 d = Vec2(touch.Position) - found->second.touchStartPos;
+  const Vec2 touchEndPos = Vec2(touch.Position);
+  const Vec2 d = touchEndPos - found->second.touchStartPos;
   CTouchManager::Instance().RemoveListener(found->second.listener);
   swings.erase(found);
   // Only the first finger to swing at a ball swings: another one lifted later finds it gone.
@@ -228,10 +232,8 @@ void BaseballGame::OnUpdate() {
     if (flyTime <= 0) Land();
   } else if (state == GameState::END && !isRight) {
     Fly(Time().Delta());
-    // The edges of what the camera shows, which on a narrow screen reach further than the design's.
-    const Rect view = cam->WorldView();
     const Vec3 ball = Baseball->Position();
-    if (ball.y < view.min.y || ball.x > view.max.x || ball.x < view.min.x) {
+    if (ball.y < righttBottom.y || ball.x > righttBottom.x || ball.x < -righttBottom.x) {
       Baseball->SetActive(false);
       state = GameState::NOTSET;
       scoreboard->SetScore(round - 1, true);
@@ -258,8 +260,7 @@ void BaseballGame::Land() {
   speed = Vec3(std::cos(angle), std::sin(angle), 0) * kFallSpeed;
   scoreboard->OnFail();
   Audio().PlaySound(kFailure);
-  const float bottom = cam->WorldView().min.y;
-  const float fallSeconds = (bottom - Baseball->Position().y) / speed.y;
+  const float fallSeconds = (righttBottom.y - Baseball->Position().y) / speed.y;
   const float growth = fallSeconds > 0 ? kFallGrowth / fallSeconds : 0;
   scaleSpeed = Vec3(growth, growth, 0);
 }

@@ -84,6 +84,9 @@ class BaseballGame final : public Script, public IMiniGame {
   Vec3 speed{}, scaleSpeed{};
   bool isRight = false;
   float flyTime = 0;
+  // The view's bottom-right corner, (half width, minus half height), as the camera shows it; the camera looks
+  // at the origin.
+  Vec2 righttBottom{};
   Ref<Camera> cam;
   Tween moveTweener;
   std::map<int, Swing> swings;  // By finger.

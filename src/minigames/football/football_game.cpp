@@ -91,6 +91,8 @@ void FootballGame::Describe(Fields& fields) {
 
 void FootballGame::OnStart() {
   ca = Camera::Main();
+  // Not the design's extents: on a screen narrower than 16:9 the camera shows more than those.
+  halfScreen = ca->WorldView().Size() / 2.0f;
   Keeper->Play(kIdle, Armature::kEndless);
   GameResultPage::Check();
   state = GState::SET;
@@ -220,10 +222,8 @@ void FootballGame::OnLateUpdate() {
   FollowKeeperBody();
   if (state != GState::UP && state != GState::DOWN) return;
 
-  // The edges of what the camera shows, which on a narrow screen reach further than the design's.
-  const Rect view = ca->WorldView();
   const Vec2 at = BallPosition();
-  if (at.x > view.max.x || at.x < view.min.x || at.y < view.min.y) {
+  if (at.x > halfScreen.x || at.x < -halfScreen.x || at.y < -halfScreen.y) {
     Book(!isScored);
     return;
   }
