@@ -40,6 +40,8 @@ constexpr float kHighestTouch = 2;
 constexpr float kBallFadeSeconds = 0.5f;
 constexpr float kBatFadeSeconds = 1;
 constexpr float kPunchSeconds = 0.5f;
+constexpr int kPunchVibrato = 10;
+constexpr float kPunchElasticity = 1;
 constexpr float kRunSeconds = 0.5f;
 constexpr float kStraySeconds = 0.5f;
 constexpr float kCatchShrink = 0.4f;  // The ball looks this much smaller in the glove.
@@ -56,6 +58,9 @@ constexpr std::string_view kIdle = "hd";
 constexpr std::string_view kSwingWide = "da";
 constexpr std::string_view kSwingTrue = "da-不要";
 constexpr std::string_view kCatch = "jie_chenggong";
+// The stand's.
+constexpr std::string_view kCrowdIdle = "idle";
+constexpr std::string_view kCrowdCheer = "cheer";
 
 float DegreesFromUp(Vec2 direction) {
   return Degrees(std::acos(std::clamp(glm::dot(Normalized(direction), ROT_STD_VEC), -1.0f, 1.0f)));
@@ -130,15 +135,14 @@ void BaseballGame::InitGameUI() {
 
 void BaseballGame::StartRound() {
   state = GameState::NOTSET;
-  TweenAlpha(BaseballRenderer, 1, kBallFadeSeconds);
-  TweenPunchPosition(Baseball, Baseball->LocalPosition(), kPunchSeconds, 10, 1);
-  TweenAlpha(BatsRenderer, 1, kBatFadeSeconds).OnComplete([this] { SetStandby(); });
+  PopBall();
+  TweenAlpha(BatsRenderer, 1, kBatFadeSeconds).SetOwner(this).OnComplete([this] { SetStandby(); });
   countDown->StartCountdown(0, false);
 }
 
 void BaseballGame::NextRound(bool ifCountDown) {
   scoreboard->OnNormal();
-  if (crowd) crowd->Play("idle");
+  if (crowd) crowd->Play(kCrowdIdle);
   if (scoreboard->Count() <= 0) {
     GameResultPage::Instance()->ShowResult(this, scoreboard->realScore, Player().BestOf(GameId()),
                                            scoreboard->GetRankByScore());
@@ -158,10 +162,14 @@ void BaseballGame::NextRound(bool ifCountDown) {
 void BaseballGame::ShowBall() {
   KillTweens(Baseball);
   KillTweens(BaseballRenderer);
+  PopBall().SetOwner(this).OnComplete([this] { SetStandby(); });
+}
+
+Tween BaseballGame::PopBall() {
   TweenAlpha(BaseballRenderer, 1, kBallFadeSeconds);
-  TweenPunchPosition(Baseball, Baseball->LocalPosition(), kPunchSeconds, 10, 1).OnComplete([this] {
-    SetStandby();
-  });
+  // The ball sits a little above its parent's origin, so punching by its own place makes it hop on the tee.
+  return TweenPunchPosition(Baseball, Baseball->LocalPosition(), kPunchSeconds, kPunchVibrato,
+                            kPunchElasticity);
 }
 
 void BaseballGame::SetStandby() {
@@ -251,7 +259,7 @@ void BaseballGame::Land() {
   state = GameState::END;
   if (isRight) {
     scoreboard->OnScore();
-    if (crowd) crowd->Play("cheer");
+    if (crowd) crowd->Play(kCrowdCheer);
     if (catchEffect) catchEffect->Play();
     Baseball->SetActive(false);
     return;

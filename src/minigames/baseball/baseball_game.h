@@ -57,6 +57,8 @@ class BaseballGame final : public Script, public IMiniGame {
   void StartRound();
   void NextRound(bool ifCountDown);
   void ShowBall();
+  // Fades the ball in and makes it hop; gives the hop.
+  Tween PopBall();
   void SetStandby();
 
   void OnTouched(const VTouch& touch);
