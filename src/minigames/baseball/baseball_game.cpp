@@ -40,6 +40,8 @@ constexpr float kHighestTouch = 2;
 constexpr float kBallFadeSeconds = 0.5f;
 constexpr float kBatFadeSeconds = 1;
 constexpr float kPunchSeconds = 0.5f;
+constexpr int kPunchVibrato = 10;
+constexpr float kPunchElasticity = 1;
 constexpr float kRunSeconds = 0.5f;
 constexpr float kStraySeconds = 0.5f;
 constexpr float kCatchShrink = 0.4f;  // The ball looks this much smaller in the glove.
@@ -56,6 +58,9 @@ constexpr std::string_view kIdle = "hd";
 constexpr std::string_view kSwingWide = "da";
 constexpr std::string_view kSwingTrue = "da-不要";
 constexpr std::string_view kCatch = "jie_chenggong";
+// The stand's.
+constexpr std::string_view kCrowdIdle = "idle";
+constexpr std::string_view kCrowdCheer = "cheer";
 
 float DegreesFromUp(Vec2 direction) {
   return Degrees(std::acos(std::clamp(glm::dot(Normalized(direction), ROT_STD_VEC), -1.0f, 1.0f)));
@@ -90,6 +95,9 @@ void BaseballGame::Describe(Fields& fields) {
 
 void BaseballGame::OnCreate() {
   cam = Camera::Main();
+  // Not the design's extents: on a screen narrower than 16:9 the camera shows more than those.
+  const Rect view = cam->WorldView();
+  righttBottom = {view.max.x, view.min.y};
   GameResultPage::Check();
 }
 
@@ -127,15 +135,14 @@ void BaseballGame::InitGameUI() {
 
 void BaseballGame::StartRound() {
   state = GameState::NOTSET;
-  TweenAlpha(BaseballRenderer, 1, kBallFadeSeconds);
-  TweenPunchPosition(Baseball, Baseball->LocalPosition(), kPunchSeconds, 10, 1);
-  TweenAlpha(BatsRenderer, 1, kBatFadeSeconds).OnComplete([this] { SetStandby(); });
+  PopBall();
+  TweenAlpha(BatsRenderer, 1, kBatFadeSeconds).SetOwner(this).OnComplete([this] { SetStandby(); });
   countDown->StartCountdown(0, false);
 }
 
 void BaseballGame::NextRound(bool ifCountDown) {
   scoreboard->OnNormal();
-  if (crowd) crowd->Play("idle");
+  if (crowd) crowd->Play(kCrowdIdle);
   if (scoreboard->Count() <= 0) {
     GameResultPage::Instance()->ShowResult(this, scoreboard->realScore, Player().BestOf(GameId()),
                                            scoreboard->GetRankByScore());
@@ -155,10 +162,14 @@ void BaseballGame::NextRound(bool ifCountDown) {
 void BaseballGame::ShowBall() {
   KillTweens(Baseball);
   KillTweens(BaseballRenderer);
+  PopBall().SetOwner(this).OnComplete([this] { SetStandby(); });
+}
+
+Tween BaseballGame::PopBall() {
   TweenAlpha(BaseballRenderer, 1, kBallFadeSeconds);
-  TweenPunchPosition(Baseball, Baseball->LocalPosition(), kPunchSeconds, 10, 1).OnComplete([this] {
-    SetStandby();
-  });
+  // The ball sits a little above its parent's origin, so punching by its own place makes it hop on the tee.
+  return TweenPunchPosition(Baseball, Baseball->LocalPosition(), kPunchSeconds, kPunchVibrato,
+                            kPunchElasticity);
 }
 
 void BaseballGame::SetStandby() {
@@ -183,7 +194,8 @@ void BaseballGame::OnTouched(const VTouch& touch) {
 void BaseballGame::OnReleased(const VTouch& touch) {
   const auto found = swings.find(touch.TouchIndex);
   if (found == swings.end()) return;
-  const Vec2 d = Vec2(touch.Position) - found->second.touchStartPos;
+  const Vec2 touchEndPos = Vec2(touch.Position);
+  const Vec2 d = touchEndPos - found->second.touchStartPos;
   CTouchManager::Instance().RemoveListener(found->second.listener);
   swings.erase(found);
   // Only the first finger to swing at a ball swings: another one lifted later finds it gone.
@@ -228,10 +240,8 @@ void BaseballGame::OnUpdate() {
     if (flyTime <= 0) Land();
   } else if (state == GameState::END && !isRight) {
     Fly(Time().Delta());
-    // The edges of what the camera shows, which on a narrow screen reach further than the design's.
-    const Rect view = cam->WorldView();
     const Vec3 ball = Baseball->Position();
-    if (ball.y < view.min.y || ball.x > view.max.x || ball.x < view.min.x) {
+    if (ball.y < righttBottom.y || ball.x > righttBottom.x || ball.x < -righttBottom.x) {
       Baseball->SetActive(false);
       state = GameState::NOTSET;
       scoreboard->SetScore(round - 1, true);
@@ -249,7 +259,7 @@ void BaseballGame::Land() {
   state = GameState::END;
   if (isRight) {
     scoreboard->OnScore();
-    if (crowd) crowd->Play("cheer");
+    if (crowd) crowd->Play(kCrowdCheer);
     if (catchEffect) catchEffect->Play();
     Baseball->SetActive(false);
     return;
@@ -258,8 +268,7 @@ void BaseballGame::Land() {
   speed = Vec3(std::cos(angle), std::sin(angle), 0) * kFallSpeed;
   scoreboard->OnFail();
   Audio().PlaySound(kFailure);
-  const float bottom = cam->WorldView().min.y;
-  const float fallSeconds = (bottom - Baseball->Position().y) / speed.y;
+  const float fallSeconds = (righttBottom.y - Baseball->Position().y) / speed.y;
   const float growth = fallSeconds > 0 ? kFallGrowth / fallSeconds : 0;
   scaleSpeed = Vec3(growth, growth, 0);
 }

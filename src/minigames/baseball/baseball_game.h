@@ -29,7 +29,8 @@ class BaseballGame final : public Script, public IMiniGame {
   static constexpr float BALL_FLY_TIME = 0.2f;         // seconds to the glove
   static constexpr float RIGHT_CATCH_THRESHOLD = 12;   // degrees from up: a good hit
   static constexpr Vec3 BATSMAN_ORI_POS{-3.85f, -1.02f, 0};
-  // Where the bat meets the ball, seen from the batter at rest.
+  // The batter's place beside the ball on the tee at (-2, -0.4): a batter running after a stray ball ends up
+  // beside it in the same way.
   static constexpr Vec3 KICK_OFFSET = BATSMAN_ORI_POS - Vec3(-2, -0.4f, 0);
 
   int GameId() const override;
@@ -57,6 +58,8 @@ class BaseballGame final : public Script, public IMiniGame {
   void StartRound();
   void NextRound(bool ifCountDown);
   void ShowBall();
+  // Fades the ball in and makes it hop; gives the hop.
+  Tween PopBall();
   void SetStandby();
 
   void OnTouched(const VTouch& touch);
@@ -84,6 +87,9 @@ class BaseballGame final : public Script, public IMiniGame {
   Vec3 speed{}, scaleSpeed{};
   bool isRight = false;
   float flyTime = 0;
+  // The view's bottom-right corner, (half width, minus half height), as the camera shows it; the camera looks
+  // at the origin.
+  Vec2 righttBottom{};
   Ref<Camera> cam;
   Tween moveTweener;
   std::map<int, Swing> swings;  // By finger.

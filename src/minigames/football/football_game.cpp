@@ -52,6 +52,13 @@ constexpr std::string_view kDive = "shou";
 constexpr std::string_view kLetIn = "shibai";
 constexpr std::string_view kSaved = "shengli";
 constexpr std::string_view kBodyBone = "shen";  // Shen: the body.
+// The child's athlete by the ball, and the stand.
+constexpr std::string_view kKickerIdle = "hd";
+constexpr std::string_view kKickerKick = "kick";
+constexpr std::string_view kKickerCheer = "cheer";
+constexpr std::string_view kKickerSad = "sad";
+constexpr std::string_view kCrowdIdle = "idle";
+constexpr std::string_view kCrowdCheer = "cheer";
 
 }  // namespace
 
@@ -91,6 +98,8 @@ void FootballGame::Describe(Fields& fields) {
 
 void FootballGame::OnStart() {
   ca = Camera::Main();
+  // Not the design's extents: on a screen narrower than 16:9 the camera shows more than those.
+  halfScreen = ca->WorldView().Size() / 2.0f;
   Keeper->Play(kIdle, Armature::kEndless);
   GameResultPage::Check();
   state = GState::SET;
@@ -127,8 +136,8 @@ void FootballGame::PrepareGame(bool ifCountDown) {
   Board->OnNormal();
   isLost = isScored = false;
   stillSeconds = 0;
-  PlayKicker("hd", Armature::kEndless);
-  if (crowd) crowd->Play("idle");
+  PlayKicker(kKickerIdle, Armature::kEndless);
+  if (crowd) crowd->Play(kCrowdIdle);
   if (ifCountDown) {
     countdown->StartCountdown(0, true, WhileAlive(*this, [this] { StartKeeper(); }));
   } else {
@@ -193,7 +202,7 @@ void FootballGame::OnMove(const VTouch& touch) {
   Keeper->Play(std::string(kDive) + std::to_string(Random().Range(1, 4)), 1);
   Keeper->SetTimeScale(kDiveTimeScale);
   KillKeeperTweens();
-  PlayKicker("kick", 1);
+  PlayKicker(kKickerKick, 1);
   if (kickEffect) kickEffect->Play();
 }
 
@@ -220,10 +229,8 @@ void FootballGame::OnLateUpdate() {
   FollowKeeperBody();
   if (state != GState::UP && state != GState::DOWN) return;
 
-  // The edges of what the camera shows, which on a narrow screen reach further than the design's.
-  const Rect view = ca->WorldView();
   const Vec2 at = BallPosition();
-  if (at.x > view.max.x || at.x < view.min.x || at.y < view.min.y) {
+  if (at.x > halfScreen.x || at.x < -halfScreen.x || at.y < -halfScreen.y) {
     Book(!isScored);
     return;
   }
@@ -264,8 +271,8 @@ void FootballGame::OnBallHited(bool net) {
   Board->OnScore();
   Keeper->Play(kLetIn, 1);
   Audio().PlaySound(kGoal);
-  PlayKicker("cheer", Armature::kEndless);
-  if (crowd) crowd->Play("cheer");
+  PlayKicker(kKickerCheer, Armature::kEndless);
+  if (crowd) crowd->Play(kCrowdCheer);
   if (goalEffect) {
     goalEffect->GetNode().SetXY(BallPosition());
     goalEffect->Play();
@@ -295,7 +302,7 @@ void FootballGame::CheckComplete() {
     Board->OnFail();
     Keeper->Play(kSaved, 1);
     Audio().PlaySound(kMiss);
-    PlayKicker("sad", Armature::kEndless);
+    PlayKicker(kKickerSad, Armature::kEndless);
   }
   ++round;
   Log("kick {} of {} is next", round, kKicks);

@@ -78,6 +78,8 @@ class FootballGame final : public Script, public IMiniGame {
   Bone bodyBone;
   Ref<Body> ballBody;
   Ref<Camera> ca;
+  // (half width, half height) of what the camera shows; it looks at the origin.
+  Vec2 halfScreen{};
   bool isLost = false, isScored = false;
   Owned<CTouchListener> touchListener;
   int round = 1;
