@@ -229,7 +229,8 @@ TEST_P(VenueTest, IsCheapToDrawAllAlong) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(VenuesA, VenueTest, testing::Values(11, 12, 13), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(VenuesA, VenueTest, testing::Values(11, 12, 13, 14),
+                         testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(DISABLED_Town, VenueTest, testing::Range(11, 19), testing::PrintToStringParamName());
 
 }  // namespace
