@@ -47,6 +47,20 @@ TEST_F(ClubhouseTest, ThePegWallTakesItsOwnHatAndCoatsOnlyOneToAPeg) {
   Bring("pyjamas", PointOf("peg_wall", "l_points/blue"));
   EXPECT_EQ(CarrierOf("pyjamas"), "peg_wall");
   EXPECT_THAT(PositionOf("pyjamas"), IsNear2D(peg.x, peg.y));
+
+  const Vec2 shelf = PositionOf("cowboy_hat");
+  Bring("cowboy_hat", {-17, -4.4});
+  ASSERT_NE(CarrierOf("cowboy_hat"), "peg_wall");
+  Bring("cowboy_hat", PointOf("peg_wall", "collider"));
+  EXPECT_EQ(CarrierOf("cowboy_hat"), "peg_wall");
+  EXPECT_THAT(PositionOf("cowboy_hat"), IsNear2D(shelf.x, shelf.y));
+}
+
+TEST_F(ClubhouseTest, TheWinnersStandOnThePodium) {
+  Bring("rabbit", PointOf("podium", "points/first"));
+  EXPECT_EQ(CarrierOf("rabbit"), "podium");
+  EXPECT_THAT(PositionOf("rabbit"),
+              IsNear2D(PointOf("podium", "points/first").x, PointOf("podium", "points/first").y));
 }
 
 TEST_F(ClubhouseTest, TheToiletOpensToATapButShutsOnlyWhenEmpty) {
