@@ -126,5 +126,21 @@ TEST(Atlas, SpillsOntoFurtherPagesWithoutOverlap) {
   }
 }
 
+// A dressed role is drawn limb over clothes over limb: were they on different pages, each would take a draw
+// call.
+TEST_F(BakedSprites, TheCastAndItsClothesShareOnePage) {
+  ResetGlobals();
+  Assets().Mount(Pack(KIRU_PACK));
+  const Texture* page = Assets().Require<Sprite>("roles/rabbit/torso")->GetTexture().Get();
+  const std::vector<std::string> outfits = Assets().GetPack().List(PackKind::Sprite, "wardrobe/outfits/");
+  ASSERT_FALSE(outfits.empty());
+  for (const std::string& path : outfits) {
+    EXPECT_EQ(Assets().Require<Sprite>(path)->GetTexture().Get(), page) << path;
+  }
+  for (const std::string& path : Assets().GetPack().List(PackKind::Sprite, "roles/")) {
+    EXPECT_EQ(Assets().Require<Sprite>(path)->GetTexture().Get(), page) << path;
+  }
+}
+
 }  // namespace
 }  // namespace kiru::bake

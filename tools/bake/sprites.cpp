@@ -19,6 +19,9 @@ namespace {
 constexpr std::string_view kDrawingVersion = "drawing 1\n";
 constexpr std::string_view kAtlasVersion = "atlas 1\n";
 constexpr int kGroupDepth = 2;
+// Folders whose drawings are drawn interleaved, part over part, and so are packed on the pages of another: a
+// dressed role alternates between its limbs and its clothes.
+constexpr std::pair<std::string_view, std::string_view> kPackedWith[] = {{"wardrobe/outfits/", "roles/"}};
 
 struct Group {
   std::string folder;
@@ -51,7 +54,11 @@ std::vector<Group> GroupByFolder(const std::vector<Source>& drawings) {
   for (const Source& drawing : drawings) {
     std::size_t end = 0;
     for (int level = 0; level < kGroupDepth; ++level) end = std::max(end, drawing.name.find('/', end) + 1);
-    byFolder[NormalizePath(drawing.name.substr(0, end))].push_back(&drawing);
+    std::string folder = NormalizePath(drawing.name.substr(0, end));
+    for (const auto& [member, host] : kPackedWith) {
+      if (folder.starts_with(member)) folder = host;
+    }
+    byFolder[folder].push_back(&drawing);
   }
   std::vector<Group> groups;
   for (auto& [folder, members] : byFolder) groups.push_back({folder, std::move(members)});
