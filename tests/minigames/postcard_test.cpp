@@ -6,6 +6,7 @@
 #include "framework/events/game_event_dispatcher.h"
 #include "interact/kiru_interact_manager.h"
 #include "interact/model/kiru_scene.h"
+#include "interact/scene_camera.h"
 #include "minigames/game_test.h"
 #include "minigames/postcard/design_post_list.h"
 #include "minigames/postcard/design_post_wp.h"
@@ -91,10 +92,20 @@ TEST_F(PostcardTest, StickersPlacedWithSeveralFingersComeBackAsAPostcardThatCanB
 
   Wait(1);
   EXPECT_FALSE(postcard->IsStoredInSceneUnits()) << "the postcard lies on something";
-  const Vec3 from = postcard->TrsKiru()->Position();
-  Drag(postcard->TrsKiru()->Require("collider"), Pixel{1400, 900});
-  Wait(1);
-  EXPECT_GT(Distance(postcard->TrsKiru()->Position(), from), 2) << "the postcard can be carried";
+
+  // Carried across the room and hung on the postcard board.
+  const Ref<IKiruUnit> board = UnitNamed(CurScene(), "postcard_board");
+  const Pixel from = Target(postcard->TrsKiru()->Require("collider")).Aim();
+  Down(0, from);
+  Move(0, Pixel{from.x + 30, from.y - 30});
+  Move(0, Pixel{from.x + 60, from.y - 60});
+  SceneCam().JumpTo(board->TrsKiru()->Position().x);
+  Step();
+  Move(0, Target(board->TrsKiru()->Require("collider")).Aim());
+  Step(5);
+  Up(0);
+  Wait(1.5f);
+  EXPECT_TRUE(board->ContainedUnits().Contains(postcard->UnitIndex())) << "the postcard hangs on the board";
 }
 
 TEST_F(PostcardTest, AStickerIsHeldStillOrPulledUpToBeTakenAndScrollsWhenSwipedSideways) {
