@@ -119,7 +119,7 @@ void MiniGameHorseRace::Describe(Fields& fields) {
   fields("backFactor", backFactor);
   fields("midFactor", midFactor);
   fields("back", back);
-  fields("crowd", crowd);
+  fields("crowds", crowds);
 }
 
 void MiniGameHorseRace::OnStart() {
@@ -373,7 +373,7 @@ void MiniGameHorseRace::OnTouchFinishLine() {
 void MiniGameHorseRace::ShowMood(int rank) {
   const bool won = rank < GameResultPage::kNoMedalRank;
   if (const Ref<Armature> rider = playerSlot->Shown()) rider->Play(won ? "cheer" : "sad", Armature::kEndless);
-  if (crowd) crowd->Play(won ? "cheer" : "idle");
+  for (const Ref<Animator>& crowd : crowds) crowd->Play(won ? "cheer" : "idle");
 }
 
 void MiniGameHorseRace::SetRunVolume(float volume) {
@@ -430,7 +430,7 @@ void MiniGameHorseRace::DoRestart() {
     horseCtrller->EnableCollider(true);
     playerSlot->SetDisplayIndex(RiderSlot::kNone);
     for (const Ref<Armature>& faller : falldownPlayers) faller->GetNode().SetActive(false);
-    if (crowd) crowd->Play("idle");
+    for (const Ref<Animator>& crowd : crowds) crowd->Play("idle");
     reslovedBlocks = 0;
     stunNum = 0;
     PrepareGame();

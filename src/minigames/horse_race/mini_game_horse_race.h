@@ -85,8 +85,8 @@ class MiniGameHorseRace final : public Script, public IMiniGame {
   Ref<Node> finishLine, startLine;
   float backFactor = 0.1f;
   float midFactor = 0.3f;
-  Ref<Button> back;     // Leaves the race at any time.
-  Ref<Animator> crowd;  // Optional.
+  Ref<Button> back;                   // Leaves the race at any time.
+  std::vector<Ref<Animator>> crowds;  // Optional: the stands, which cheer a medal.
 
   Ref<Camera> ca;
   Vec2 halfScreen{};
