@@ -63,6 +63,11 @@ TEST_F(BasketballTest, FiveStraightSwipesWinGoldAndFiveWideOnesWinNothing) {
   Result result = AwaitResult();
   EXPECT_EQ(result.rank, 1);
   EXPECT_EQ(result.score, 5);
+  // A finger that sweeps up the page throws no sixth ball behind it.
+  Swipe(0);
+  Wait(2);
+  EXPECT_FALSE(Ball()->Require<Body>()->IsSimulated());
+  EXPECT_EQ(Board()->round, 5);
 
   Restart();
   EXPECT_THAT(Crosses(), testing::IsEmpty()) << "the marks are cleared";

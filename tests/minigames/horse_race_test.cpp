@@ -12,9 +12,9 @@
 #include "engine/scene/node.h"
 #include "minigames/frame/mini_game_manager.h"
 #include "minigames/game_test.h"
-#include "minigames/horse_race/horse.h"
 #include "minigames/horse_race/mini_game_horse_race.h"
 #include "minigames/horse_race/rider_slot.h"
+#include "minigames/horse_race/road_block.h"
 #include "minigames/late_player.h"
 
 namespace kiru {

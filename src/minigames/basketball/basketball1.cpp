@@ -54,6 +54,7 @@ void Basketball1::Describe(Fields& fields) {
   fields("back", back);
   fields("athlete", athlete);
   fields("crowd", crowd);
+  fields("goalEffect", goalEffect);
 }
 
 void Basketball1::OnStart() {
@@ -174,6 +175,10 @@ void Basketball1::OnTriggerEntered(Ref<Collider>) {
   const Vec3 at = GetNode().Position();
   GetNode().SetPosition({at.x, at.y, kBehindTheRimZ});
   isGoal = true;
+  if (goalEffect) {
+    goalEffect->SetActive(false);
+    goalEffect->SetActive(true);
+  }
   Audio().PlaySound(kNetSound);
   XFrameUtils::DelayCall(*this, Seconds{kCheerAfterNet}, [] { Audio().PlaySound(kGoalSound); });
 }

@@ -55,6 +55,7 @@ class Basketball1 final : public Script, public IMiniGame {
   Ref<Button> back;
   Ref<Armature> athlete;  // Optional: the child beside the ball.
   Ref<Animator> crowd;    // Optional.
+  Ref<Node> goalEffect;   // Optional: shown afresh at each goal.
 
   Vec2 startMousePos{}, currentMousePos{};
   TouchPhase touchPhase = TouchPhase::Stationary;

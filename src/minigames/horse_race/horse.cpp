@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
+#include "minigames/horse_race/road_block.h"
 
 namespace kiru {
 namespace {

@@ -27,7 +27,4 @@ class Horse final : public Script {
   Ref<Collider> lastClearance_;
 };
 
-// Marks an obstacle's hit area.
-class RoadBlock final : public Component {};
-
 }  // namespace kiru

@@ -3,6 +3,7 @@
 #include "minigames/horse_race/horse.h"
 #include "minigames/horse_race/mini_game_horse_race.h"
 #include "minigames/horse_race/rider_slot.h"
+#include "minigames/horse_race/road_block.h"
 
 namespace kiru {
 
