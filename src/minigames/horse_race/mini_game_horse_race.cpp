@@ -120,6 +120,7 @@ void MiniGameHorseRace::Describe(Fields& fields) {
   fields("midFactor", midFactor);
   fields("back", back);
   fields("crowds", crowds);
+  fields("dust", dust);
 }
 
 void MiniGameHorseRace::OnStart() {
@@ -343,6 +344,10 @@ void MiniGameHorseRace::OnFalldownComplete(const std::string&) {
 
 void MiniGameHorseRace::OnAnimationComplete(const std::string&) {
   if (horse->LastAnimationName() != kJump) return;
+  if (dust) {
+    dust->SetActive(false);
+    dust->SetActive(true);
+  }
   horseCtrller->EnableCollider(true);
   horse->Play(kGallop, Armature::kEndless);
   SetRunVolume(1);

@@ -87,6 +87,7 @@ class MiniGameHorseRace final : public Script, public IMiniGame {
   float midFactor = 0.3f;
   Ref<Button> back;                   // Leaves the race at any time.
   std::vector<Ref<Animator>> crowds;  // Optional: the stands, which cheer a medal.
+  Ref<Node> dust;                     // Optional: shown afresh as the horse lands.
 
   Ref<Camera> ca;
   Vec2 halfScreen{};
