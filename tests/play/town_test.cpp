@@ -1,9 +1,12 @@
 #include <algorithm>
 
+#include "engine/assets/asset_library.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/template.h"
 #include "engine/ui/pointer_events.h"
+#include "framework/data/data_manager.h"
 #include "framework/panels/gui_module.h"
 #include "holders/kiru_holder_decorator.h"
 #include "interact/behaviour/kiru_custom_decorator_base.h"
@@ -13,6 +16,7 @@
 #include "interact/scene_camera.h"
 #include "interact/touch_router.h"
 #include "interact/toy_box_test.h"
+#include "minigames/toys/minigame_toy.h"
 #include "roles/holders/kiru_holder_role.h"
 #include "shell/drawer_hands.h"
 
@@ -53,6 +57,23 @@ std::vector<Vec2> SpotsOn(const IKiruUnit& unit) {
                              [&](Vec2 spot) { return Distance(spot, box.Center()); });
   }
   return spots;
+}
+
+// A game that is still to be made has neither its scene nor its panel in the pack, and a tap on its toy would
+// only report that. Such a toy is reached but not tapped; once the game is there, it is tapped like any
+// other.
+bool LeadsToAGameNotYetMade(const IKiruUnit& toy) {
+  const auto ctrl = toy.GetTargetBehaviourDecorator<MinigameToyCtrl_CB>();
+  if (!ctrl) return false;
+  const miniGameItem* game = Tables().GetMiniGameItemByID(ctrl->CustomBehaviourCfg.relatedIntVal);
+  if (!game) return false;
+  constexpr std::pair<std::string_view, UIPanelID> kPlayedOnPanels[] = {
+      {"ticao", UIPanelID::Ticao}, {"paiqiu", UIPanelID::Volleyball}, {"wangqiu", UIPanelID::Tennis}};
+  std::string path = fmt::format("scenes/{}", game->sceneName);
+  for (const auto& [name, panel] : kPlayedOnPanels) {
+    if (game->sceneName == name) path = InfoOf(panel).path;
+  }
+  return !Assets().GetPack().Find(Template::kPackKind, path);
 }
 
 bool IsWorn(const IKiruUnit& unit) {
@@ -122,6 +143,7 @@ class VenueTest : public ToyBoxTest, public testing::WithParamInterface<int> {
   bool TapAndStay(Ref<IKiruUnit> toy) {
     const std::optional<Pixel> pixel = Reach(*toy);
     if (!pixel) return false;
+    if (LeadsToAGameNotYetMade(*toy)) return true;
     const UIPanelID panel = Gui().CurShowPanelID();
     Tap(*pixel);
     Wait(3);
@@ -230,6 +252,8 @@ TEST_P(VenueTest, IsCheapToDrawAllAlong) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DISABLED_Town, VenueTest, testing::Range(11, 19), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(SportsHalls, VenueTest, testing::Values(15, 16, 17, 18),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace kiru

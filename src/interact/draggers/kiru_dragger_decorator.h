@@ -31,6 +31,9 @@ class KiruDraggerDecorator : public KiruBehaviourDecoratorBase {
   // `dropAt`, a point of the world, replaces the unit's own drop point.
   void OnDragEndDefault(const KiruGesture& gesture, std::optional<Vec2> dropAt = {});
 
+  // Where the unit counts as dropped: its drop node, in the world.
+  virtual Vec2 GetDragEndValidatePos() const { return TrsDropRoot()->Position(); }
+
   const kiruDraggerBehaviourItem& DraggerBehaviourCfg;
   // False blocks all three phases, even the end of a drag that is running.
   bool CanBeDragged = true;
@@ -48,7 +51,6 @@ class KiruDraggerDecorator : public KiruBehaviourDecoratorBase {
   // The order above which the lifted unit is drawn.
   virtual int OnBeginDragRenderOrder() const;
   virtual void PlayDraggingAudioHandle();
-  virtual Vec2 GetDragEndValidatePos() const { return TrsDropRoot()->Position(); }
 
   // Another dragger hands its drag over to this one.
   virtual void ForceToBeginDragDraggerHandle(const UnitAndFinger& request);
