@@ -7,9 +7,9 @@
 #include "engine/physics/body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "minigames/clumsy_child.h"
 #include "minigames/frame/mini_game_manager.h"
 #include "minigames/game_test.h"
-#include "minigames/late_player.h"
 #include "minigames/widgets/baseball_score_board.h"
 #include "minigames/widgets/game_start_count_down.h"
 
@@ -151,13 +151,13 @@ TEST_F(BasketballTest, ALateAndClumsyChildUsuallyWinsAMedal) {
   Game(kGame);
   std::vector<int> ranks;
   for (uint64_t seed = 1; seed <= 5; ++seed) {
-    LatePlayer child(seed);
+    ClumsyChild child(seed);
     while (!IsResultShown()) {
       AwaitReady();
-      Wait(LatePlayer::kReactionSeconds);
+      Wait(ClumsyChild::kReactionSeconds);
       const Pixel ball = BallPixel();
       const int before = Board()->round;
-      Drag(child.Aim(ball), child.Aim(Pixel{ball.x, ball.y - kSwipeLength}), kSwipeSeconds);
+      Drag(child.Off(ball), child.Off(Pixel{ball.x, ball.y - kSwipeLength}), kSwipeSeconds);
       Until("the throw to be booked", [&] { return IsResultShown() || Board()->round > before; });
     }
     ranks.push_back(AwaitResult().rank);

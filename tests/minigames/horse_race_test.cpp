@@ -10,12 +10,12 @@
 #include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "minigames/clumsy_child.h"
 #include "minigames/frame/mini_game_manager.h"
 #include "minigames/game_test.h"
 #include "minigames/horse_race/mini_game_horse_race.h"
 #include "minigames/horse_race/rider_slot.h"
 #include "minigames/horse_race/road_block.h"
-#include "minigames/late_player.h"
 
 namespace kiru {
 namespace {
@@ -46,11 +46,11 @@ class HorseRaceTest : public GameTest {
   }
 
   // The child drags a rider onto the horse, and the race starts after the countdown.
-  void Mount(const std::string& rider = "panel/rabbit", LatePlayer* child = nullptr) {
+  void Mount(const std::string& rider = "panel/rabbit", ClumsyChild* child = nullptr) {
     Until("the riders", [this] { return Race()->State() == GState::WAIT_PICK; });
     const Ref<Node> from = RequireActive(rider);
     const Pixel horse = PixelOf(Horse()->Position(), *Horse());
-    Drag(child ? Target(child->Aim(*AimAt(*from))) : Target(from), child ? child->Aim(horse) : horse);
+    Drag(child ? Target(child->Off(*AimAt(*from))) : Target(from), child ? child->Off(horse) : horse);
     Until("the start", [this] { return Race()->State() == GState::RUNING; });
   }
 
@@ -227,11 +227,11 @@ TEST_F(HorseRaceTest, ALateAndClumsyChildUsuallyWinsAMedal) {
   std::vector<int> ranks;
   for (uint64_t seed = 1; seed <= 5; ++seed) {
     options.seed = seed;
-    LatePlayer child(seed);
+    ClumsyChild child(seed);
     Launch();
     Game(kGame);
     Mount("panel/cat", &child);
-    Ride(0, LatePlayer::kReactionSeconds);
+    Ride(0, ClumsyChild::kReactionSeconds);
     ranks.push_back(AwaitResult().rank);
   }
   RecordProperty("ranks", testing::PrintToString(ranks));
