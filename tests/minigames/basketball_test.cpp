@@ -120,12 +120,10 @@ TEST_F(BasketballTest, SwipesThatDoNotClimbOrComeTooEarlyThrowNothing) {
   EXPECT_EQ(Board()->round, 1);
 }
 
-// Wide throws bounce on the floor, and the widest roll out of sight: each is booked once, as a miss.
-TEST_F(BasketballTest, AThrowThatBouncesOrLeavesTheViewIsBookedOnce) {
-  options.width = 1024;
-  options.height = 768;
+// A slanted throw lands in view and rolls out of it; a wide one flies out. Each is booked once, as a miss.
+TEST_F(BasketballTest, AThrowThatLandsOrFliesOutOfViewIsBookedOnce) {
   Game(kGame);
-  for (const float dx : {kSwipeLength, -3 * kSwipeLength}) {
+  for (const float dx : {0.3f * kSwipeLength, -3 * kSwipeLength}) {
     Throw(dx);
     Wait(4);
   }
@@ -133,15 +131,22 @@ TEST_F(BasketballTest, AThrowThatBouncesOrLeavesTheViewIsBookedOnce) {
   EXPECT_THAT(Crosses(), testing::ElementsAre(true, true));
 }
 
-TEST_F(BasketballTest, LeavingWhileTheBallFliesBooksNothingAndShowsNoResult) {
+// The last throw lands while the child is on the way out: it is not booked, and no page opens.
+TEST_F(BasketballTest, LeavingDuringTheLastThrowBooksNothingAndShowsNoResult) {
+  // With this seed the interstitial on the way out keeps the scene alive long after the ball has landed.
+  unrulyAds = true;
+  options.seed = 5;
   Game(kGame);
   for (int i = 0; i < 4; ++i) Throw(0);
   AwaitReady();
   Swipe(0);
+  Until("the ball to have nearly faded",
+        [this] { return Ball()->Require<SpriteRenderer>()->GetColor().a < 0.1f; });
   Tap("ui/back");
-  Until("the way back", [] { return !MiniGameManager::Instance().PlayedGame(); });
-  EXPECT_FALSE(IsResultShown());
-  Wait(3);
+  Until("the way back", [this] {
+    EXPECT_FALSE(IsResultShown());
+    return !MiniGameManager::Instance().PlayedGame();
+  });
   EXPECT_FALSE(IsResultShown());
   EXPECT_EQ(Medals(kGame).golden, 0);
 }

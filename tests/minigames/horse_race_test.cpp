@@ -8,6 +8,7 @@
 #include "drive/target.h"
 #include "engine/anim/armature.h"
 #include "engine/core/clock.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "minigames/clumsy_child.h"
@@ -54,10 +55,10 @@ class HorseRaceTest : public GameTest {
     Until("the start", [this] { return Race()->State() == GState::RUNING; });
   }
 
-  // Plays one race to its end. The first `falls` obstacles are ridden into; each later one is jumped,
-  // `late` seconds after the best moment.
-  void Ride(int falls, float late = 0) {
-    for (int frames = 0; !IsResultShown(); ++frames) {
+  // Plays one race to its end, or until `done`. The first `falls` obstacles are ridden into; each later one
+  // is jumped, `late` seconds after the best moment.
+  void Ride(int falls, float late = 0, const std::function<bool()>& done = {}) {
+    for (int frames = 0; !IsResultShown() && !(done && done()); ++frames) {
       if (frames > kLongestRace * Clock::kFramesPerSecond) {
         ADD_FAILURE() << "the race does not end";
         return;
@@ -128,17 +129,15 @@ TEST_F(HorseRaceTest, OnlyObstaclesClearedInTheAirCount) {
 TEST_F(HorseRaceTest, ARaceFinishedInTheAirLeavesTheNextOneFair) {
   Game(kGame);
   Mount();
-  Ride(0);
-  // The line was crossed while galloping; this time, jump just before it.
-  Restart();
-  Mount();
+  Ride(0, 0, [this] { return Race()->ResolvedBlocks() == MiniGameHorseRace::TotalBlocks; });
   const Ref<Node> line = RequireActive("run/finishLine");
-  while (Race()->ResolvedBlocks() < MiniGameHorseRace::TotalBlocks) Ride(0), Step();
-  Until(
-      "the finish line", [&] { return line->Position().x - HorseMiddle() < 2; }, 20);
+  const auto lineIsNear = [&] {
+    return line->Parent()->Name() == "road" && line->Position().x - HorseMiddle() < kBestJumpAhead;
+  };
+  Until("the finish line", lineIsNear, 20);
   Tap(kAnywhere);
   AwaitResult();
-  EXPECT_EQ(Horse()->Require<Armature>()->LastAnimationName(), "hd");
+  EXPECT_EQ(Horse()->Require<BoxCollider>()->Offset().y, 3) << "the line was crossed in the air";
 
   Restart();
   Mount();
@@ -185,8 +184,11 @@ TEST_F(HorseRaceTest, TapsOutsideTheGallopAndSecondFingersChangeNothing) {
   EXPECT_EQ(Race()->StunNum(), 1);
 }
 
-// The back button leaves from every step of the race, and no result follows.
+// The back button leaves from every step of the race, and no result follows, even while the interstitial on
+// the way out keeps the scene alive (as it does with this seed).
 TEST_F(HorseRaceTest, TheBackButtonLeavesAtAnyMoment) {
+  unrulyAds = true;
+  options.seed = 9;
   // Each says whether it leaves a finger down.
   const std::vector<std::function<bool()>> moments = {
       [] { return false; },
@@ -198,13 +200,21 @@ TEST_F(HorseRaceTest, TheBackButtonLeavesAtAnyMoment) {
             "a fall", [this] { return Race()->State() == GState::RESULT; }, 30);
         return false;
       },
+      [this] {
+        Mount();
+        Ride(0, 0, [this] { return Race()->State() == GState::RESULT && Race()->ResolvedBlocks() == 8; });
+        return false;
+      },
   };
   for (const auto& moment : moments) {
     Game(kGame);
     Until("the riders", [this] { return Race()->State() == GState::WAIT_PICK; });
     const bool held = moment();
     Tap("ui/back");
-    Until("the way back", [] { return !MiniGameManager::Instance().PlayedGame(); });
+    Until("the way back", [this] {
+      EXPECT_FALSE(IsResultShown());
+      return !MiniGameManager::Instance().PlayedGame();
+    });
     if (held) Up(1);
     Wait(3);
     EXPECT_FALSE(IsResultShown());
