@@ -32,7 +32,7 @@ class GymnasticsTest : public GameTest {
  protected:
   Ref<UIGameTicao> Panel() const { return Gui().GetExistedPanel<UIGameTicao>(UIPanelID::Ticao); }
   bool Playing() const { return Panel() && Panel()->process == UIGameTicao::kToStart; }
-  Ref<Node> Outline() const { return Panel()->GetNode().Require("field/routine"); }
+  Ref<Node> Outline() const { return Panel()->GetNode().Require("routine"); }
 
   static Pixel PixelOf(const Ref<Node>& node) {
     return Pixel::FromScreen(Gui().UICamera()->WorldToScreen(Vec2(node->Position())));
@@ -46,15 +46,15 @@ class GymnasticsTest : public GameTest {
 
   // The shortest way along the shown outline from its start marker to its end marker, as a child sees it.
   std::vector<Pixel> WayAlong() {
-    const Pixel start = PixelOf(Panel()->GetNode().Require("field/s"));
+    const Pixel start = PixelOf(Panel()->GetNode().Require("s"));
     const std::pair key(std::lround(start.x), std::lround(start.y));
     if (!ways_.contains(key)) ways_[key] = FindWay();
     return ways_[key];
   }
 
   std::vector<Pixel> FindWay() const {
-    const Pixel from = PixelOf(Panel()->GetNode().Require("field/s"));
-    const Pixel to = PixelOf(Panel()->GetNode().Require("field/e"));
+    const Pixel from = PixelOf(Panel()->GetNode().Require("s"));
+    const Pixel to = PixelOf(Panel()->GetNode().Require("e"));
     using Cell = std::pair<int, int>;
     const auto cellOf = [](Pixel p) { return Cell(std::lround(p.x / kGrid), std::lround(p.y / kGrid)); };
     const auto pixelOf = [](Cell c) { return Pixel{c.first * kGrid, c.second * kGrid}; };
@@ -197,7 +197,7 @@ TEST_F(GymnasticsTest, TheEndFirstScoresNothingAndLeavingThePathSendsTheChildBac
   Up(0);
   EXPECT_EQ(Panel()->process, UIGameTicao::kToStart);
   EXPECT_GT(Global<Device>().VibrationCount(), buzzes);
-  EXPECT_TRUE(Panel()->GetNode().Require("field/s")->IsActive());
+  EXPECT_TRUE(Panel()->GetNode().Require("s")->IsActive());
 }
 
 TEST_F(GymnasticsTest, FingersDuringTheCountdownAndABackTapDuringTheEndLeaveNoPageBehind) {
