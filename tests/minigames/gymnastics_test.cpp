@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -10,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/ui_rect.h"
+#include "framework/audio/audio_module.h"
 #include "framework/panels/gui_module.h"
 #include "minigames/game_test.h"
 #include "minigames/gymnastics/ui_game_ticao.h"
@@ -219,6 +221,29 @@ TEST_F(GymnasticsTest, FingersDuringTheCountdownAndABackTapDuringTheEndLeaveNoPa
       "the way back", [this] { return !Panel(); }, 10);
   Wait(1);
   EXPECT_FALSE(IsResultShown());
+  EXPECT_TRUE(Until("UIKiruInteract"));
+}
+
+// Back with the finger still down and tracing: the ribbon's loop ends with the panel, and the finger's last
+// moves fall on the venue.
+TEST_F(GymnasticsTest, LeavingInMidTraceStopsTheRibbon) {
+  const auto ribbonSounds = [] {
+    return std::ranges::count_if(Audio().LiveSounds(),
+                                 [](const auto& live) { return live.first.AudioCfgID == SoundId{223002}; });
+  };
+  Game(kGame);
+  Until(
+      "the first outline", [this] { return Playing(); }, 15);
+  const std::vector<Pixel> way = WayAlong();
+  Down(0, way.front());
+  Move(0, way[way.size() / 2]);
+  EXPECT_EQ(ribbonSounds(), 1);
+  Tap("btn_back");
+  Until(
+      "the way back", [this] { return !Panel(); }, 10);
+  EXPECT_EQ(ribbonSounds(), 0);
+  Move(0, way.back());
+  Up(0);
   EXPECT_TRUE(Until("UIKiruInteract"));
 }
 
