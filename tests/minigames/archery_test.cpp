@@ -165,6 +165,23 @@ TEST_F(ArcheryTest, FingersOutOfTurnAreIgnored) {
   EXPECT_EQ(Game()->shotCount, 2);
 }
 
+// A quick child draws while the arrow is still coming back up for the next shot: the arrow sinks and flies as
+// on any other shot, without the rise pulling it back.
+TEST_F(ArcheryTest, DrawingWhileTheArrowComesBackDrawsAndLoosesAtOnce) {
+  Enter();
+  Until(
+      "the bow to be ready", [this] { return Ready(); }, 30);
+  Tap(kAnywhere);
+  Until(
+      "the next shot", [this] { return Game()->shotCount == 2 && Ready(); }, 30);
+  Down(0, kAnywhere);
+  Step(3);
+  Up(0);
+  EXPECT_EQ(Game()->state, ArrowGame::ArrowState::SHOOT);
+  Wait(kFlightSeconds + 0.05f);
+  EXPECT_EQ(Game()->state, ArrowGame::ArrowState::NOTSTART) << "the arrow is still on its way";
+}
+
 TEST_F(ArcheryTest, AfterRandomFingersTheGameStillEndsWithSixShotsBooked) {
   Enter();
   Monkey(60 * 25);
