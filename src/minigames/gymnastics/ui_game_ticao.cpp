@@ -113,9 +113,7 @@ void UIGameTicao::OnShow(const PanelArgs& args) {
 
 void UIGameTicao::LoadWinData() {
   Audio().PlayBgm(kMusic, kMusicVolume);
-  process = kSetUp;
-  WinRoutine.Stop();
-  WinRoutine = StartRoutine(*this, CtrlRoutine());
+  GameReset();
 }
 
 void UIGameTicao::OnClose() {
