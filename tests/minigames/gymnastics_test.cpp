@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <fstream>
 #include <map>
 #include <vector>
 
@@ -203,6 +204,9 @@ TEST_F(GymnasticsTest, TheEndFirstScoresNothingAndLeavingThePathSendsTheChildBac
 }
 
 TEST_F(GymnasticsTest, FingersDuringTheCountdownAndABackTapDuringTheEndLeaveNoPageBehind) {
+  // Interstitials that stay up until they are closed.
+  options.settings = DataFolder() / "settings.json";
+  std::ofstream(options.settings) << R"({"interstitialAdId": "between"})";
   Game(kGame);
   Until(
       "the countdown", [this] { return Panel() && Panel()->process == UIGameTicao::kCountingDown; }, 5);
@@ -213,10 +217,15 @@ TEST_F(GymnasticsTest, FingersDuringTheCountdownAndABackTapDuringTheEndLeaveNoPa
   EXPECT_EQ(Panel()->finishNum, 0);
   Until(
       "the first outline", [this] { return Playing(); }, 15);
-  // Back, a moment before the time is up: the game ends under the interstitial and shows nothing.
+  // Back, a moment before the time is up: the clock runs out under the interstitial, and shows nothing.
   Wait(UIGameTicao::GAME_DURATION - 0.2f);
   Tap("btn_back");
   Tap("btn_back");
+  Until("ad_card", 1);
+  Wait(1);
+  EXPECT_TRUE(Panel());
+  EXPECT_FALSE(IsResultShown());
+  Tap("ad_card/canvas/card/btn_close");
   Until(
       "the way back", [this] { return !Panel(); }, 10);
   Wait(1);
