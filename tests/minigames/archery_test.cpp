@@ -1,5 +1,8 @@
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "drive/target.h"
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -34,6 +38,7 @@ struct Archer {
 class ArcheryTest : public GameTest {
  protected:
   Ref<ArrowGame> Game() const { return game_; }
+  float FrontCamX() const { return front_->GetNode().Position().x; }
   void Enter() {
     GameTest::Game(kGame);
     game_ = Until("game")->Require<ArrowGame>();
@@ -163,6 +168,55 @@ TEST_F(ArcheryTest, FingersOutOfTurnAreIgnored) {
   Tap(Pixel{100, 100});
   EXPECT_EQ(Game()->state, ArrowGame::ArrowState::RoundComplete);
   EXPECT_EQ(Game()->shotCount, 2);
+}
+
+// A quick child draws while the arrow is still coming back up for the next shot: the arrow sinks and flies as
+// on any other shot, without the rise pulling it back.
+TEST_F(ArcheryTest, DrawingWhileTheArrowComesBackDrawsAndLoosesAtOnce) {
+  Enter();
+  Until(
+      "the bow to be ready", [this] { return Ready(); }, 30);
+  Tap(kAnywhere);
+  Until(
+      "the next shot", [this] { return Game()->shotCount == 2 && Ready(); }, 30);
+  Down(0, kAnywhere);
+  Step(3);
+  Up(0);
+  EXPECT_EQ(Game()->state, ArrowGame::ArrowState::SHOOT);
+  Wait(kFlightSeconds + 0.05f);
+  EXPECT_EQ(Game()->state, ArrowGame::ArrowState::NOTSTART) << "the arrow is still on its way";
+}
+
+// The stored preference doubles the target's speed; each shot is a little faster than the one before, and a
+// restart plays on at the plain speed.
+TEST_F(ArcheryTest, TheTargetSpeedsUpShotByShotAndARestartForgetsThePreference) {
+  std::filesystem::create_directories(DataFolder());
+  std::ofstream(DataFolder() / "preferences.json") << R"({"minigameArrowDifficulty": 2})";
+  Enter();
+  // Units a second at which the target travels while the bow is drawn.
+  const auto drawnSpeed = [this] {
+    Until(
+        "the bow to be ready", [this] { return Ready(); }, 30);
+    Down(0, kAnywhere);
+    Step();
+    const float from = FrontCamX();
+    float seconds = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      Step();
+      seconds += Time().Delta();
+    }
+    const float speed = (FrontCamX() - from) / seconds;
+    Up(0);
+    return speed;
+  };
+  const std::array<float, ArrowGame::kShots> factors{1, 1, 1.01f, 1.015f, 1.02f, 1.03f};
+  std::vector<float> speeds;
+  for (int shot = 0; shot < ArrowGame::kShots; ++shot) speeds.push_back(drawnSpeed());
+  for (int shot = 0; shot < ArrowGame::kShots; ++shot)
+    EXPECT_NEAR(speeds[shot] / speeds[0], factors[shot], 0.002f) << "shot " << shot + 1;
+  AwaitResult();
+  Restart();
+  EXPECT_NEAR(drawnSpeed() / speeds[0], 0.5f, 0.002f);
 }
 
 TEST_F(ArcheryTest, AfterRandomFingersTheGameStillEndsWithSixShotsBooked) {

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <deque>
+#include <fstream>
 #include <map>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/ui_rect.h"
+#include "framework/audio/audio_module.h"
 #include "framework/panels/gui_module.h"
 #include "minigames/game_test.h"
 #include "minigames/gymnastics/ui_game_ticao.h"
@@ -32,7 +35,7 @@ class GymnasticsTest : public GameTest {
  protected:
   Ref<UIGameTicao> Panel() const { return Gui().GetExistedPanel<UIGameTicao>(UIPanelID::Ticao); }
   bool Playing() const { return Panel() && Panel()->process == UIGameTicao::kToStart; }
-  Ref<Node> Outline() const { return Panel()->GetNode().Require("field/routine"); }
+  Ref<Node> Outline() const { return Panel()->GetNode().Require("routine"); }
 
   static Pixel PixelOf(const Ref<Node>& node) {
     return Pixel::FromScreen(Gui().UICamera()->WorldToScreen(Vec2(node->Position())));
@@ -46,15 +49,15 @@ class GymnasticsTest : public GameTest {
 
   // The shortest way along the shown outline from its start marker to its end marker, as a child sees it.
   std::vector<Pixel> WayAlong() {
-    const Pixel start = PixelOf(Panel()->GetNode().Require("field/s"));
+    const Pixel start = PixelOf(Panel()->GetNode().Require("s"));
     const std::pair key(std::lround(start.x), std::lround(start.y));
     if (!ways_.contains(key)) ways_[key] = FindWay();
     return ways_[key];
   }
 
   std::vector<Pixel> FindWay() const {
-    const Pixel from = PixelOf(Panel()->GetNode().Require("field/s"));
-    const Pixel to = PixelOf(Panel()->GetNode().Require("field/e"));
+    const Pixel from = PixelOf(Panel()->GetNode().Require("s"));
+    const Pixel to = PixelOf(Panel()->GetNode().Require("e"));
     using Cell = std::pair<int, int>;
     const auto cellOf = [](Pixel p) { return Cell(std::lround(p.x / kGrid), std::lround(p.y / kGrid)); };
     const auto pixelOf = [](Cell c) { return Pixel{c.first * kGrid, c.second * kGrid}; };
@@ -197,10 +200,13 @@ TEST_F(GymnasticsTest, TheEndFirstScoresNothingAndLeavingThePathSendsTheChildBac
   Up(0);
   EXPECT_EQ(Panel()->process, UIGameTicao::kToStart);
   EXPECT_GT(Global<Device>().VibrationCount(), buzzes);
-  EXPECT_TRUE(Panel()->GetNode().Require("field/s")->IsActive());
+  EXPECT_TRUE(Panel()->GetNode().Require("s")->IsActive());
 }
 
 TEST_F(GymnasticsTest, FingersDuringTheCountdownAndABackTapDuringTheEndLeaveNoPageBehind) {
+  // Interstitials that stay up until they are closed.
+  options.settings = DataFolder() / "settings.json";
+  std::ofstream(options.settings) << R"({"interstitialAdId": "between"})";
   Game(kGame);
   Until(
       "the countdown", [this] { return Panel() && Panel()->process == UIGameTicao::kCountingDown; }, 5);
@@ -211,14 +217,42 @@ TEST_F(GymnasticsTest, FingersDuringTheCountdownAndABackTapDuringTheEndLeaveNoPa
   EXPECT_EQ(Panel()->finishNum, 0);
   Until(
       "the first outline", [this] { return Playing(); }, 15);
-  // Back, a moment before the time is up: the game ends under the interstitial and shows nothing.
+  // Back, a moment before the time is up: the clock runs out under the interstitial, and shows nothing.
   Wait(UIGameTicao::GAME_DURATION - 0.2f);
   Tap("btn_back");
   Tap("btn_back");
+  Until("ad_card", 1);
+  Wait(1);
+  EXPECT_TRUE(Panel());
+  EXPECT_FALSE(IsResultShown());
+  Tap("ad_card/canvas/card/btn_close");
   Until(
       "the way back", [this] { return !Panel(); }, 10);
   Wait(1);
   EXPECT_FALSE(IsResultShown());
+  EXPECT_TRUE(Until("UIKiruInteract"));
+}
+
+// Back with the finger still down and tracing: the ribbon's loop ends with the panel, and the finger's last
+// moves fall on the venue.
+TEST_F(GymnasticsTest, LeavingInMidTraceStopsTheRibbon) {
+  const auto ribbonSounds = [] {
+    return std::ranges::count_if(Audio().LiveSounds(),
+                                 [](const auto& live) { return live.first.AudioCfgID == SoundId{223002}; });
+  };
+  Game(kGame);
+  Until(
+      "the first outline", [this] { return Playing(); }, 15);
+  const std::vector<Pixel> way = WayAlong();
+  Down(0, way.front());
+  Move(0, way[way.size() / 2]);
+  EXPECT_EQ(ribbonSounds(), 1);
+  Tap("btn_back");
+  Until(
+      "the way back", [this] { return !Panel(); }, 10);
+  EXPECT_EQ(ribbonSounds(), 0);
+  Move(0, way.back());
+  Up(0);
   EXPECT_TRUE(Until("UIKiruInteract"));
 }
 

@@ -1,9 +1,11 @@
 #include "minigames/archery/arrow_game.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/armature.h"
 #include "engine/anim/particles.h"
+#include "engine/anim/tween.h"
 #include "engine/assets/fields.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -140,13 +142,18 @@ void ArrowGame::OnTouched(const VTouch& touch) {
   touchListener->ReleaseAction.Add(this, &ArrowGame::OnRelease);
   CTouchManager::Instance().AddListener(touch.TouchIndex, touchListener);
   state = ArrowState::HOLD;
-  drawTween_ = TweenY(Arrow, arrowTargetY, kDrawSeconds);
+  // A quick child may draw while the arrow still rises for this shot: the draw takes over from the rise.
+  KillTweens(Arrow);
+  TweenY(Arrow, arrowTargetY, kDrawSeconds);
   Moving = true;
 }
 
-void ArrowGame::OnRelease(const VTouch&) {
+void ArrowGame::OnRelease(const VTouch&) { Loose(); }
+
+// The arrow jumps to its drawn height and flies.
+void ArrowGame::Loose() {
   state = ArrowState::SHOOT;
-  drawTween_.Complete();
+  CompleteTweens(Arrow);
   ClearTouch();
 }
 
@@ -211,9 +218,7 @@ void ArrowGame::MoveTarget(float delta) {
       NextRound();
       break;
     case ArrowState::HOLD:
-      ClearTouch();
-      state = ArrowState::SHOOT;
-      drawTween_.Complete();
+      Loose();
       break;
     default:
       break;

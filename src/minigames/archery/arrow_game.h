@@ -3,7 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "engine/anim/tween.h"
 #include "engine/core/routine.h"
 #include "engine/scene/script.h"
 #include "framework/touch/c_touch_manager.h"
@@ -53,6 +52,7 @@ class ArrowGame final : public Script, public IMiniGame {
 
   void OnTouched(const VTouch& touch);
   void OnRelease(const VTouch& touch);
+  void Loose();
   void ClearTouch();
   void FlyArrow(float delta);
   void MoveTarget(float delta);
@@ -88,7 +88,6 @@ class ArrowGame final : public Script, public IMiniGame {
   bool Moving = false;
   Owned<CTouchListener> touchListener;
   Ref<Camera> cam;
-  Tween drawTween_;
   bool listening_ = false;
 };
 

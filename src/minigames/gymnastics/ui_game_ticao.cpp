@@ -20,7 +20,6 @@
 #include "framework/events/game_event_dispatcher.h"
 #include "framework/panels/gui_module.h"
 #include "framework/save/player_manager.h"
-#include "framework/time/frame_hub.h"
 #include "framework/ui/uui_event_mult_listener.h"
 #include "framework/util/while_alive.h"
 #include "minigames/frame/game_ids.h"
@@ -39,8 +38,6 @@ constexpr SoundId kOutlineDone{223003};
 constexpr SoundId kOffThePath{223004};
 constexpr float kMusicVolume = 0.7f;
 constexpr Vec2 kLeft{-1, 0};
-// The outlines and their markers are laid out for a screen of this many canvas units, and shrink to fit.
-constexpr Vec2 kFieldSize{1920, 1080};
 
 // Counter-clockwise positive, within (-180, 180]; 0 for a zero vector.
 float SignedAngle(Vec2 from, Vec2 to) {
@@ -51,6 +48,7 @@ float SignedAngle(Vec2 from, Vec2 to) {
   return degrees;
 }
 
+// `TIME_FORAMT`: whole minutes and seconds, two digits each; never below zero.
 std::string ClockText(float seconds) {
   const int whole = std::max(0, static_cast<int>(seconds));
   return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
@@ -73,10 +71,9 @@ void UIGameTicao::OnInit() { InitUI(); }
 
 void UIGameTicao::InitUI() {
   const Node& root = GetNode();
-  field_ = root.Require<UiRect>("field");
-  routine = root.Require<Image>("field/routine");
-  s = root.Require<UiRect>("field/s");
-  e = root.Require<UiRect>("field/e");
+  routine = root.Require<Image>("routine");
+  s = root.Require<UiRect>("s");
+  e = root.Require<UiRect>("e");
   trail = root.Require("trail");
   render = trail->Require<Trail>();
   psEff = trail->Require<Particles>("eff");
@@ -88,7 +85,7 @@ void UIGameTicao::InitUI() {
   countdown = root.GetInChildren<GameStartCountDown>(Include::Inactive);
   if (!countdown) Fail("{} has no countdown", root.Path());
   coach_ = root.Require<Armature>("stage/coach");
-  doneEff_ = root.Require<Particles>("field/e/done");
+  doneEff_ = e->GetNode().Require<Particles>("done");
 
   coach_->OnComplete.Add(this, [this](const std::string&) { coach_->Play("idle"); });
   db->OnComplete.Add(this, [this](const std::string&) { db->Play("fly"); });
@@ -111,21 +108,16 @@ void UIGameTicao::InitUI() {
 
 void UIGameTicao::OnShow(const PanelArgs& args) {
   UIBase::OnShow(args);
-  Hub().OnUpdate.Add(this, &UIGameTicao::FitField);
-  FitField();
   LoadWinData();
 }
 
 void UIGameTicao::LoadWinData() {
   Audio().PlayBgm(kMusic, kMusicVolume);
-  process = kSetUp;
-  WinRoutine.Stop();
-  WinRoutine = StartRoutine(*this, CtrlRoutine());
+  GameReset();
 }
 
 void UIGameTicao::OnClose() {
   UIBase::OnClose();
-  Hub().OnUpdate.Remove(this, &UIGameTicao::FitField);
   WinRoutine.Stop();
   StopTrailSound();
 }
@@ -303,13 +295,6 @@ void UIGameTicao::RedirectPosition(Vec2 screenPosition) {
 }
 
 // --- Looks
-
-// Keeps the outlines' field whole on any screen: it shrinks on one that is short or narrow.
-void UIGameTicao::FitField() {
-  const Vec2 panel = RTransform().Size();
-  const float fit = std::min({1.0f, panel.x / kFieldSize.x, panel.y / kFieldSize.y});
-  field_->GetNode().SetLocalScale(fit);
-}
 
 void UIGameTicao::Cheer(bool happy) {
   coach_->Play(happy ? "cheer" : "sad", 1);

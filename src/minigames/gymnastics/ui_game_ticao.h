@@ -40,6 +40,7 @@ class UIGameTicao final : public UIBase, public IMiniGame {
   static constexpr float MOVE_THRESHOLD = 0.2f;         // pixels
   static constexpr float NODE_APPROACH_THRESHOLD = 50;  // pixels
   static constexpr float ROUTINE_ALPHA_THRESHOLD = 0.005f;
+  static constexpr const char* TIME_FORAMT = "mm\\:ss";  // the clock: minutes and seconds
   static constexpr const char* MAP_SPRITE_PATH = "ui/UIGameTicao/tex/";
   static constexpr const char* IK_BONE_NAME = "bone_stick";  // the stick's tip
   static constexpr const char* IK_TARGET_NAME = "bone_lhand";
@@ -92,7 +93,6 @@ class UIGameTicao final : public UIBase, public IMiniGame {
   void OnEndDrag(Ref<Node>, const PointerEvent& event);
   bool ValidateAll(const PointerEvent& event) const;
   void RedirectPosition(Vec2 screenPosition);
-  void FitField();
   void Cheer(bool happy);
   void StopTrailSound();
   void BtnBackHandle();
@@ -102,7 +102,6 @@ class UIGameTicao final : public UIBase, public IMiniGame {
   float startTime = 0;   // Real seconds since start-up at which it ends.
   Vec2 curScreenPos{}, preScreenPos{};
 
-  Ref<UiRect> field_;  // Holds the outline and its markers, and fits them to the screen.
   Ref<Image> routine;
   Ref<Node> trail;
   Ref<Trail> render;
