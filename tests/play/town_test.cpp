@@ -251,11 +251,7 @@ TEST_P(VenueTest, IsCheapToDrawAllAlong) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(VenuesA, VenueTest, testing::Values(11, 12, 13, 14),
-                         testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(DISABLED_Town, VenueTest, testing::Range(11, 19), testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(SportsHalls, VenueTest, testing::Values(15, 16, 17, 18),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Town, VenueTest, testing::Range(11, 19), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace kiru
