@@ -153,8 +153,8 @@ TEST_P(BothRaces, OnlyAFingerThatPicksAndDropsOnASpotStartsTheRace) {
   EXPECT_LT(AwaitResult().rank, 4);
 }
 
-// The app closed at each step of a race: the scene goes mid-tween, mid-drag, mid-countdown and mid-sprint, with
-// its delayed calls and loops pending, and a fresh launch plays the race again.
+// The app closed at each step of a race: the scene goes mid-tween, mid-drag, mid-countdown and mid-sprint,
+// with its delayed calls and loops pending, and a fresh launch plays the race again.
 TEST_P(BothRaces, TheSceneMayGoAtAnyMoment) {
   const std::vector<std::function<void()>> moments = {
       [] {},

@@ -232,6 +232,8 @@ void RaceGame::ResetRace() {
 
 void RaceGame::DoBack() {
   StopListening();
+  touchListener.MoveAction.Remove(this, &RaceGame::OnMove);
+  touchListener.ReleaseAction.Remove(this, &RaceGame::OnRelease);
   MiniGameManager::Instance().ExitMiniGame();
 }
 
