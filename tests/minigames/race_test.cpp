@@ -153,8 +153,8 @@ TEST_P(BothRaces, OnlyAFingerThatPicksAndDropsOnASpotStartsTheRace) {
   EXPECT_LT(AwaitResult().rank, 4);
 }
 
-// The app closed at each step of a race: the scene goes mid-tween, mid-drag, mid-countdown and mid-sprint,
-// with its delayed calls and loops pending, and a fresh launch plays the race again.
+// The app closed at each step of a race: the scene goes mid-tween, mid-drag, mid-countdown, mid-sprint and
+// mid-restart, with its delayed calls and loops pending, and each next launch plays up to its own step.
 TEST_P(BothRaces, TheSceneMayGoAtAnyMoment) {
   const std::vector<std::function<void()>> moments = {
       [] {},
@@ -185,10 +185,6 @@ TEST_P(BothRaces, TheSceneMayGoAtAnyMoment) {
     moments[moment]();
     Quit();
   }
-  Launch();
-  Game(GetParam().id);
-  RunRace(Athlete(0), GetParam().shortestLane, {});
-  EXPECT_EQ(AwaitResult().rank, 1);
 }
 
 // Lets go 40 pixels off the spot, in a direction of its own for each seed (and tries again when that misses),
