@@ -12,7 +12,6 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
-#include "minigames/frame/mini_game_manager.h"
 
 namespace kiru {
 namespace {
@@ -154,17 +153,16 @@ TEST_P(BothRaces, OnlyAFingerThatPicksAndDropsOnASpotStartsTheRace) {
   EXPECT_LT(AwaitResult().rank, 4);
 }
 
-// The back button at each step of a race: the game is left, with nothing reported and no result shown.
-TEST_P(BothRaces, BackLeavesAtAnyMoment) {
-  bool dragging = false;
+// The app closed at each step of a race: the scene goes mid-tween, mid-drag, mid-countdown, mid-sprint and
+// mid-restart, with its delayed calls and loops pending, and each next launch plays up to its own step.
+TEST_P(BothRaces, TheSceneMayGoAtAnyMoment) {
   const std::vector<std::function<void()>> moments = {
       [] {},
       [this] { Until("the panel", [this] { return State() == RaceGame::GState::WAIT_PICK; }); },
-      [this, &dragging] {
+      [this] {
         Until("the panel", [this] { return State() == RaceGame::GState::WAIT_PICK; });
         Down(1, Athlete(1));
         Move(1, SpotOnScreen(0));
-        dragging = true;
       },
       [this] {
         ASSERT_TRUE(TryPick(Athlete(1), 0));
@@ -175,16 +173,17 @@ TEST_P(BothRaces, BackLeavesAtAnyMoment) {
         Until("the start", [this] { return State() == RaceGame::GState::START; });
         for (int tap = 0; tap < 20; ++tap) Tap(Pixel::FromScreen(Screen().Size() / 2.f));
       },
+      [this] {
+        RunRace(Athlete(1), 0, {});
+        Restart();
+      },
   };
   for (size_t moment = 0; moment < moments.size(); ++moment) {
     SCOPED_TRACE(moment);
+    Launch();
     Game(GetParam().id);
     moments[moment]();
-    Tap("ui/back");
-    if (std::exchange(dragging, false)) Up(1);
-    Until("the way back", [] { return !MiniGameManager::Instance().PlayedGame(); });
-    Wait(3);
-    EXPECT_FALSE(IsResultShown());
+    Quit();
   }
 }
 

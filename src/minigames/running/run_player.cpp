@@ -31,7 +31,10 @@ void RunPlayer::StartGame(bool isPlayer) {
   if (npc) RunAsNpc(kRun);
 }
 
-void RunPlayer::SetTouched() { Sprint(kRun); }
+void RunPlayer::SetTouched() {
+  lastTouchStamp = Time().Now();
+  Sprint(kRun);
+}
 
 void RunPlayer::ResetGame() {
   // A runner that was the computer's must not keep its speed for a child who picks it next time.

@@ -35,6 +35,7 @@ class RunPlayer final : public Racer {
   Ref<Armature> armature;
   Ref<Camera> mainCam;
   bool endDispatched = false;
+  float lastTouchStamp = 0;  // game time of the child's latest tap
 };
 
 }  // namespace kiru

@@ -75,7 +75,7 @@ void SwimGame::RaceStart() {
   XFrameUtils::DelayCall(*this, Seconds{kWaterAfter}, [this] { StartWater(); });
   for (const Ref<Racer>& swimmer : players) swimmer->StartGame(swimmer == currentPlayer);
   timeBoard->StartTick();
-  state = GState::START;
+  state = GameState::START;
 }
 
 void SwimGame::StartWater() {
@@ -108,7 +108,7 @@ Routine SwimGame::CountDownRoutine() {
   text.SetActive(false);
   for (const Ref<Racer>& swimmer : players) swimmer->StartGame(swimmer == currentPlayer);
   timeBoard->StartTick();
-  state = GState::START;
+  state = GameState::START;
 }
 
 void SwimGame::OnPlayerMove() {

@@ -14,6 +14,8 @@ class SwimGame final : public RaceGame {
   static constexpr int kPanelOtherChildren = 1;
   static constexpr float kResultDelay = 1;
 
+  using GameState = GState;
+
   SwimGame() : RaceGame(kPanelOtherChildren, kResultDelay) {}
 
   int GameId() const override { return MiniGameId::kSwimming; }

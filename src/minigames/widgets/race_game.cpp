@@ -13,7 +13,6 @@
 #include "engine/ui/text.h"
 #include "framework/audio/audio_module.h"
 #include "framework/save/player_manager.h"
-#include "framework/ui/uui_event_mult_listener.h"
 #include "framework/util/component_accessors.h"
 #include "framework/util/while_alive.h"
 #include "minigames/frame/mini_game_manager.h"
@@ -74,7 +73,6 @@ void RaceGame::DescribeRace(Fields& fields) {
   fields("headPics", headPics);
   fields("numbers", numbers);
   fields("crowd", crowd);
-  fields("btnBack", btnBack);
 }
 
 void RaceGame::SetUpRace() {
@@ -82,7 +80,6 @@ void RaceGame::SetUpRace() {
   touchListener.MoveAction.Add(this, &RaceGame::OnMove);
   touchListener.ReleaseAction.Add(this, &RaceGame::OnRelease);
   for (const Ref<Racer>& racer : players) racer->OnEnd.Add(this, &RaceGame::OnPlayerEnd);
-  if (btnBack) UUIEventMultListener::Get(btnBack)->OnClick.Add(this, &RaceGame::BtnBackClickHandle);
   if (CountDown) CountDown->SetText("");
   StartGame();
 }
@@ -104,7 +101,6 @@ void RaceGame::DoBlink(bool on) {
 }
 
 void RaceGame::OnTouched(const VTouch& touch) {
-  if (ifLeaving) return;
   if (state == GState::START) {
     currentPlayer->SetTouched();
     return;
@@ -210,7 +206,6 @@ void RaceGame::OnPlayerEnd(Racer& racer) {
 void RaceGame::OnFinisher(Racer&) {}
 
 void RaceGame::ShowResult() {
-  if (ifLeaving) return;
   GameResultPage::Instance()->ShowResult(this, GetScoreByRank(rank), Player().BestOf(GameId()), rank,
                                          currentPlayer->skin, OthersOnThePodium(ranks, rank));
 }
@@ -220,7 +215,6 @@ void RaceGame::ResetAllRes() {
 }
 
 void RaceGame::ResetRace() {
-  if (ifLeaving) return;
   resultRoutine_.Stop();
   StopLoop(cheerupClip);
   ResetScene();
@@ -237,10 +231,9 @@ void RaceGame::ResetRace() {
 }
 
 void RaceGame::DoBack() {
-  // The manager drops a request that comes while it waits for an ad, and the game must then go on.
-  if (MiniGameManager::Instance().IsAskingForAd()) return;
   StopListening();
-  ifLeaving = true;
+  touchListener.MoveAction.Remove(this, &RaceGame::OnMove);
+  touchListener.ReleaseAction.Remove(this, &RaceGame::OnRelease);
   MiniGameManager::Instance().ExitMiniGame();
 }
 

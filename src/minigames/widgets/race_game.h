@@ -90,7 +90,6 @@ class RaceGame : public Script, public IMiniGame {
   Ref<Text> CountDown;
   Ref<Node> results;
   Ref<Animator> crowd;  // optional: it cheers while the race is on
-  Ref<Node> btnBack;    // optional: leaves the race at any time
 
   GState state = GState::NOT_SET;
   Ref<Node> selectedPlayer;
@@ -107,13 +106,11 @@ class RaceGame : public Script, public IMiniGame {
 
  private:
   void StopListening();
-  void BtnBackClickHandle() { DoBack(); }
   void TakeFreeLane(Racer& racer, int lane);
   void LeavePanel(Racer& racer);
 
   int panelOtherChildren_;
   float resultDelay_;
-  bool ifLeaving = false;  // back was pressed: the game is on its way out
   RoutineHandle resultRoutine_;
 };
 

@@ -19,6 +19,8 @@ class RaceResultItem {
  public:
   static constexpr const char* SHOW_ANIM_NAME = "show";
   static constexpr const char* IDLE_ANIM_NAME = "idle";
+  // The times are written as the clock gives them, so this is unused.
+  static constexpr const char* TIME_FORMAT = "hh/:mm/:ss";
 
   RaceResultItem(Ref<Node> root, const RaceGame& game);
 

@@ -15,7 +15,7 @@
 namespace kiru {
 namespace {
 
-std::string TwoDigits(int number) { return fmt::format("{:02}", number); }
+std::string TwoDigits(int number) { return fmt::format(TimeBoard::MS_FORMAT, number); }
 
 }  // namespace
 
@@ -27,25 +27,36 @@ void TimeBoard::Describe(Fields& fields) {
 
 void TimeBoard::StartTick() {
   times = 0;
-  ShowTime(0);
+  curM = curS = 0;
+  M->SetText(TwoDigits(0));
+  S->SetText(TwoDigits(0));
   isStarted = true;
 }
 
-void TimeBoard::ResetGame() { ShowTime(0); }
+void TimeBoard::ResetGame() {
+  curM = curS = 0;
+  for (const Ref<Text>& text : {M, S, MS}) text->SetText(TwoDigits(0));
+}
 
-std::string TimeBoard::GetCurTimeString() const { return fmt::format("{}:{}", shownSeconds_, MS->GetText()); }
+std::string TimeBoard::GetCurTimeString() const {
+  return fmt::format("{}:{}", curM * 60 + curS, MS->GetText());
+}
 
 void TimeBoard::OnUpdate() {
   if (!isStarted) return;
   times += Time().Delta();
-  ShowTime(times);
-}
-
-void TimeBoard::ShowTime(float seconds) {
-  shownSeconds_ = static_cast<int>(seconds);
-  M->SetText(TwoDigits(shownSeconds_ / 60));
-  S->SetText(TwoDigits(shownSeconds_ % 60));
-  MS->SetText(TwoDigits(static_cast<int>((seconds - std::floor(seconds)) * 100)));
+  const int minutes = static_cast<int>(times / 60);
+  const int seconds = static_cast<int>(std::fmod(times, 60.f));
+  const int hundredths = static_cast<int>((times - std::floor(times)) * 100);
+  if (minutes != curM) {
+    curM = minutes;
+    M->SetText(TwoDigits(curM));
+  }
+  if (seconds != curS) {
+    curS = seconds;
+    S->SetText(TwoDigits(curS));
+  }
+  MS->SetText(TwoDigits(hundredths));
 }
 
 void HorseRaceTimeBoard::Describe(Fields& fields) {

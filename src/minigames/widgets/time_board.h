@@ -14,6 +14,9 @@ class Text;
 // A race's clock: minutes, seconds and hundredths of game time.
 class TimeBoard : public Script {
  public:
+  // Each of the three texts: two digits.
+  static constexpr const char* MS_FORMAT = "{:02}";
+
   // From zero.
   void StartTick();
   void StopTick() { isStarted = false; }
@@ -28,12 +31,12 @@ class TimeBoard : public Script {
 
  private:
   void OnUpdate() override;
-  void ShowTime(float seconds);
 
   Ref<Text> M, S, MS;
   float times = 0;
-  int shownSeconds_ = 0;
   bool isStarted = false;
+  // What M and S show: they are written only when they change.
+  int curM = 0, curS = 0;
 };
 
 // The clock with the head of the child's rider.
