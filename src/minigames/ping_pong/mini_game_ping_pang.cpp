@@ -121,8 +121,8 @@ void MiniGamePingPang::OnStart() {
   Ball->SetLocalScale({1, 1, 1});
   round = 1;
   score = 0;
-  StartCountDown->StartCountdown(kFirstCountdownDelay, true,
-                                 WhileAlive(*this, [this] { OnStartCountDownComplete(); }));
+  StartCountDown->Complete.Add(this, &MiniGamePingPang::OnStartCountDownComplete);
+  StartCountDown->StartCountdown(kFirstCountdownDelay, false);
 }
 
 void MiniGamePingPang::OnStartCountDownComplete() {
