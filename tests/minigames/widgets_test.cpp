@@ -20,7 +20,7 @@ class GameWidgetTest : public PlayTest {
   void SetUp() override { LaunchEmpty(); }
 };
 
-TEST_F(GameWidgetTest, TheCountdownRunsItsStepsAndKeepsItsFirstAction) {
+TEST_F(GameWidgetTest, TheCountdownRunsItsStepsAndKeepsTheListenersItWasGiven) {
   const Ref<Node> node = Instantiate("minigames/common/countdown");
   const Ref<GameStartCountDown> countdown = node->Require<GameStartCountDown>();
   int first = 0;
@@ -37,18 +37,27 @@ TEST_F(GameWidgetTest, TheCountdownRunsItsStepsAndKeepsItsFirstAction) {
   EXPECT_NEAR(frames / 60.0, 6.95, 0.15);
   EXPECT_EQ(first, 1);
 
+  int added = 0;  // As a game adds its own listener.
+  countdown->Complete.Add(countdown.Get(), [&] { ++added; });
   countdown->StartCountdown(0, false, [&] { ++second; });
   Wait(2);
   countdown->StartCountdown(0, false);
   Wait(7);
   EXPECT_EQ(first, 2);
+  EXPECT_EQ(added, 1);
   EXPECT_EQ(second, 0);
+
+  int replaced = 0;
+  countdown->StartCountdown(0, true, [&] { ++replaced; });
+  Wait(7);
+  EXPECT_EQ(replaced, 1);
+  EXPECT_EQ(first + added, 3) << "a new action replaces every listener";
 
   countdown->StartCountdown(0, false);
   Wait(5);
   node->Destroy();
   Wait(3);
-  EXPECT_EQ(first, 2);
+  EXPECT_EQ(replaced, 1);
 }
 
 TEST_F(GameWidgetTest, TheThrowBoardCrossesOutMissesAndRanksByGoals) {

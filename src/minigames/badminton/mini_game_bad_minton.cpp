@@ -114,6 +114,7 @@ void MiniGameBadMinton::OnStart() {
   CTouchManager::Instance().TouchActions.Add(this, &MiniGameBadMinton::OnTouched);
   state = GState::SET;
   scoreBoard->curRoundNum = 1;
+  startCountDown->Complete.Add(this, &MiniGameBadMinton::OnCountDownComplete);
   StartRoutine(*this, DelayStart(kFirstDelay));
 }
 
@@ -133,8 +134,7 @@ void MiniGameBadMinton::PrepareGame(bool ifCountDown) {
   Ball->SetLocalRotation(kServeTilt);
   Ball->SetXY(kServeFrom);
   if (ifCountDown) {
-    startCountDown->StartCountdown(kCountdownDelay, true,
-                                   WhileAlive(*this, [this] { OnCountDownComplete(); }));
+    startCountDown->StartCountdown(kCountdownDelay, false);
   } else {
     StartRound();
   }

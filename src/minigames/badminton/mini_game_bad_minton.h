@@ -45,6 +45,9 @@ class MiniGameBadMinton final : public Script, public IMiniGame {
     SECOND_ROUND_DELAY = 5
   };
 
+  // Kept for its name: the opponent's misses come from its reach and its tiring instead.
+  static constexpr float AI_WIN_RATE = 1;
+
   MiniGameBadMinton();
 
   int GameId() const override;

@@ -36,8 +36,9 @@ constexpr Vec2 kServeFrom{0.26f, -2.5f};
 constexpr float kServeZ = 10;
 constexpr float kMissedZ = -0.98f;  // A missed ball passes in front of everything.
 constexpr float kFarScale = 0.3f, kNearScale = 1;
-// The opponent keeps this far to the right of the ball in flight, and of the ball that has bounced.
-constexpr float kFollowOffsetX = 2;
+// The opponent keeps this far to the right of the ball in flight (only x counts), and of the ball that has
+// bounced.
+constexpr Vec3 AI_CATCH_OFFSET{2, -0.5f, 0};
 constexpr float kBounceFollowOffsetX = 1.7f;
 // The ball rises from the far bounce to the opponent's bat.
 constexpr float kComputerReachY = 2.63f;
@@ -121,8 +122,8 @@ void MiniGamePingPang::OnStart() {
   Ball->SetLocalScale({1, 1, 1});
   round = 1;
   score = 0;
-  StartCountDown->StartCountdown(kFirstCountdownDelay, true,
-                                 WhileAlive(*this, [this] { OnStartCountDownComplete(); }));
+  StartCountDown->Complete.Add(this, &MiniGamePingPang::OnStartCountDownComplete);
+  StartCountDown->StartCountdown(kFirstCountdownDelay, false);
 }
 
 void MiniGamePingPang::OnStartCountDownComplete() {
@@ -167,7 +168,7 @@ void MiniGamePingPang::OnUpdate() {
     case GState::TO_COMPUTER:
       Ball->SetLocalScale(Lerp(scale, kFarScale, Clamp01(0.1f * times / TIMES)));
       ySpeed += gspeed * dt;
-      opponent.SetXY({Ball->Position().x + kFollowOffsetX, opponent.Position().y});
+      opponent.SetXY({Ball->Position().x + AI_CATCH_OFFSET.x, opponent.Position().y});
       if (times / TIMES < 1) return;
       if (Ball->Position().x < TopLeftX || Ball->Position().x > TopRightX) return StartRound();
       State = GState::COMPUTER_BOUNCE;

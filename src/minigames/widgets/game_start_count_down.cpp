@@ -43,7 +43,10 @@ void GameStartCountDown::FindText() {
 
 void GameStartCountDown::StartCountdown(float delay, bool ifUpdateCallback, Action complete) {
   FindText();
-  if (ifUpdateCallback) Complete = std::move(complete);
+  if (ifUpdateCallback) {
+    Complete.Clear();
+    if (complete) Complete.Add(this, std::move(complete));
+  }
   ifCountingDown = true;
   text->GetNode().SetActive(true);
   step_.Kill();
@@ -82,8 +85,8 @@ void GameStartCountDown::SlideThrough() {
 
 void GameStartCountDown::Finish() {
   text->GetNode().SetActive(false);
-  // A copy, since it may start another countdown.
-  if (const Action complete = Complete) complete();
+  // A listener may start another countdown.
+  Complete.Raise();
   ifCountingDown = static_cast<bool>(step_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/tween.h"
+#include "engine/core/signal.h"
 #include "engine/scene/script.h"
 
 namespace kiru {
@@ -10,11 +11,13 @@ class Text;
 // "3", "2", "1", "READY", "GO" in the text of its first child: about six seconds. It ends with its node.
 class GameStartCountDown final : public Script {
  public:
-  // `complete` replaces the action given before only when `ifUpdateCallback` is set. A countdown that is
-  // under way starts over.
+  // `complete` replaces whatever `Complete` held only when `ifUpdateCallback` is set; otherwise the listeners
+  // that a game added stay. A countdown that is under way starts over.
   void StartCountdown(float delay, bool ifUpdateCallback, Action complete = {});
 
   bool ifCountingDown = false;
+  // Heard at the end of every countdown, until the listener or its target goes.
+  Signal<> Complete;
 
  private:
   void OnStart() override { FindText(); }
@@ -25,7 +28,6 @@ class GameStartCountDown final : public Script {
   void Finish();
 
   Ref<Text> text;
-  Action Complete;
   Vec2 src_{};  // Where the text was authored.
   Sequence step_;
 };
