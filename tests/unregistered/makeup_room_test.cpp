@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/armature.h"
@@ -37,8 +38,10 @@ class MakeupRoomTest : public ToyBoxTest {
  protected:
   // The kinds have no names, so the fixture gives them spare numbers, and the registry is made anew with each
   // app.
-  void EnterRoom(int venue = kMakeupRoom) {
+  // `beforeBuilding` runs in the new app, before the venue is built.
+  void EnterRoom(int venue = kMakeupRoom, const std::function<void()>& beforeBuilding = {}) {
     Launch();
+    if (beforeBuilding) beforeBuilding();
     KindRegistry& kinds = Kinds();
     kinds.Add<MakeupTableBearPrint_CB>(static_cast<ECustomType>(50));
     kinds.Add<MakeupBearStatue_CB>(static_cast<ECustomType>(51));
@@ -146,9 +149,7 @@ TEST_F(MakeupRoomTest, APrintShownEarlyRaisesTheStatueWhenTheFifthDanceEnds) {
 }
 
 TEST_F(MakeupRoomTest, ADiamondCollectedBeforeStaysHiddenAndDoesNotSparkle) {
-  Launch();
-  Puzzle::MarkDone(Puzzle::EPuzzleEvent::BEAR_DIAMOND_COLLECTED);
-  EnterRoom();
+  EnterRoom(kMakeupRoom, [] { Puzzle::MarkDone(Puzzle::EPuzzleEvent::BEAR_DIAMOND_COLLECTED); });
   Wait(kDanceSeconds);
   TogglePrint();
   for (int i = 0; i < 5; ++i) Dance();
@@ -324,7 +325,6 @@ TEST_F(MakeupRoomTest, TheButterflyLampWakesLateAndEachSwitchFlipsItsFlutter) {
   EXPECT_TRUE(flutter->IsEnabled());
 
   // Disposed before it wakes, a lamp wakes nothing.
-  Launch();
   EnterRoom();
   Interact().DiposeUnit(*Unit("butterfly_lamp"));
   Wait(1);
