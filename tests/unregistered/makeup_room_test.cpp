@@ -31,6 +31,7 @@ using EBearState = MakeupBearStatue_CB::EBearState;
 
 constexpr int kMakeupRoom = 1301;
 constexpr int kBareRoom = 1302;
+constexpr int kMirrorRoom = 1304;
 // Each dance of the statue lasts 0.3 s.
 constexpr float kDanceSeconds = 0.4f;
 
@@ -333,7 +334,7 @@ TEST_F(MakeupRoomTest, TheButterflyLampWakesLateAndEachSwitchFlipsItsFlutter) {
 // --- Mirror and bubbles
 
 TEST_F(MakeupRoomTest, TheMirrorOrdersItsFrameAndCanvasAboveTheBase) {
-  EnterRoom();
+  EnterRoom(kMirrorRoom);
   const Ref<IKiruUnit> mirror = Unit("magic_mirror");
   mirror->ReOrder(100, true);
   EXPECT_EQ(mirror->TrsKiru()->Require<SpriteRenderer>("bg")->SortingOrder(), 102);
