@@ -1,6 +1,7 @@
 #include "unregistered/hidden_room/hidden_room_monkey.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/anim/armature.h"
 #include "framework/audio/audio_module.h"

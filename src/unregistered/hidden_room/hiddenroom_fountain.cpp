@@ -1,5 +1,7 @@
 #include "unregistered/hidden_room/hiddenroom_fountain.h"
 
+#include <utility>
+
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "framework/audio/audio_module.h"

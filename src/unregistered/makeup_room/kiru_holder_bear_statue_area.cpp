@@ -1,5 +1,7 @@
 #include "unregistered/makeup_room/kiru_holder_bear_statue_area.h"
 
+#include <utility>
+
 #include "engine/core/error.h"
 #include "engine/physics/collider.h"
 #include "framework/time/frame_hub.h"
