@@ -179,6 +179,24 @@ TEST_F(MakeupRoomTest, AStatueDisposedWhileItRisesLeavesNothingRunning) {
   EXPECT_FALSE(Shows("bear_ledge")) << "with its statue gone, the ledge goes too";
 }
 
+TEST_F(MakeupRoomTest, EveryPropAndHolderDisposedInMidActionLeavesNothingRunning) {
+  EnterRoom();
+  TapUnit("statue_cover", "light/l1");
+  TapUnit("center_platform", "lights/l1/hit");
+  TapUnit("bubble_wall", "tiles");
+  TogglePrint();
+  Carry("doll_a", PointOf("center_platform", "collider"));
+  PickUp(1, "mint_macaroon");
+  MoveTo(1, "mint_macaroon", PointOf("dressing_table", "droparea"));
+  Up(1);
+  Step(2);
+  ASSERT_EQ(CarrierOf("mint_macaroon"), "dressing_table") << "it is falling onto the table";
+  for (const Ref<IKiruUnit>& unit : CurScene().SceneUnitDict.Values()) {
+    if (unit) Interact().DiposeUnit(*unit);
+  }
+  Wait(3);
+}
+
 // --- The lamps
 
 TEST_F(MakeupRoomTest, EachLampOfEachRowSwitchesAloneAndOnlyTheMirrorTellsTheRoom) {
