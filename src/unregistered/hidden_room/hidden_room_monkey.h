@@ -12,7 +12,7 @@ class Armature;
 // plays; the first monkey built keeps count for them all. Reads nothing of its row.
 class HiddenRoomMonkey_CB final : public KiruCustomDecoratorBase {
  public:
-  // Its animations: "hd" (huodong) idles, "dj" (tiaowu) dances.
+  // Its animations: "hd" (huodong) idles, "dj" (dianji: tapped) dances.
   static constexpr std::string_view HD_ANIM_NAME = "hd";
   static constexpr std::string_view DJ_ANIM_NAME = "dj";
   static constexpr float FADE_DURATION = 0.4f;

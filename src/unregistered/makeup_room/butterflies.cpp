@@ -15,7 +15,7 @@ namespace {
 
 using ButterflyItem = Butterflies_CB::ButterflyItem;
 
-// The flapping animations, "hd" (huadong); no two flying butterflies use the same one.
+// The flapping animations, "hd" (huodong); no two flying butterflies use the same one.
 constexpr std::array<std::string_view, 4> DBAnimList{"hd1", "hd2", "hd3", "hd4"};
 // The curves that a butterfly flies, from its home, in its own space.
 const std::vector<std::vector<Vec3>> PathList{{{0, 0, 0}, {-0.5f, 0, 0}, {-0.75f, 1, 0}, {-1.25f, 1.25f, 0}}};

@@ -19,7 +19,7 @@ class MakeupBearStatue_CB final : public KiruCustomDecoratorBase {
  public:
   enum class EBearState { Invalid = 0, idle = 1, move = 2, show = 3 };
 
-  // The dances, "dj" (tiaowu), in the order of the taps.
+  // The dances, "dj" (dianji: tapped), in the order of the taps.
   static constexpr std::array<std::string_view, 6> BearAnims{"dj1",   "dj1_1", "dj1_2",
                                                              "dj2_3", "dj2_4", "dj2_5"};
   // The dance after which a shown print raises the statue.
