@@ -1,12 +1,18 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/particles.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/query.h"
+#include "engine/render/sprite_renderer.h"
 #include "interact/draggers/kiru_dragger_decorator.h"
 #include "interact/kind_registry.h"
 #include "interact/toy_box_test.h"
+#include "unregistered/cathedral/cage_contents.h"
+#include "unregistered/cathedral/cage_cover.h"
+#include "unregistered/cathedral/cage_shelf.h"
 #include "unregistered/cathedral/cathedral_lamps.h"
+#include "unregistered/cathedral/click_props.h"
 #include "unregistered/cathedral/door_tip.h"
 #include "unregistered/cathedral/hideroom_mask.h"
 #include "unregistered/cathedral/keyhole_door.h"
@@ -22,7 +28,15 @@ using testing::ElementsAre;
 using enum Puzzle::EPuzzleEvent;
 
 constexpr int kDoorVenue = 1311;
+constexpr int kCageVenue = 1312;
 constexpr int kDoorKey = 14;
+constexpr int kYellowDiamond = 16;
+constexpr float kLift = 40;
+
+// Five of the six diamonds, all but the yellow.
+constexpr std::initializer_list<EPuzzleEvent> kFiveDiamonds{
+    CATHEDRAL_CAGE_SET_PURPLE_DIAMOND, CATHEDRAL_CAGE_SET_PINK_DIAMOND, CATHEDRAL_CAGE_SET_GREEN_DIAMOND,
+    CATHEDRAL_CAGE_SET_RED_DIAMOND, CATHEDRAL_CAGE_SET_BLUE_DIAMOND};
 
 class CathedralTest : public ToyBoxTest {
  protected:
@@ -47,6 +61,39 @@ class CathedralTest : public ToyBoxTest {
           Kinds().Add<KiruHolderWeddingCaseFloor>(static_cast<EHolderType>(58));
         },
         done);
+  }
+
+  void EnterCageVenue(std::vector<EPuzzleEvent> done = {}) {
+    Until("GameCore");
+    Kinds().Add<CathedralCageCover_CB>(static_cast<ECustomType>(58));
+    Kinds().Add<CathderalCageBouquet_CB>(static_cast<ECustomType>(59));
+    Kinds().Add<CathedralCageBase_CB>(static_cast<ECustomType>(60));
+    Kinds().Add<CathedralScreenEff_CB>(static_cast<ECustomType>(61));
+    Kinds().Add<CathedralCageShelf_CB>(static_cast<ECustomType>(62));
+    Kinds().Add<CathedralLockedDoor_CB>(static_cast<ECustomType>(63));
+    Kinds().Add<CageStars_CB>(static_cast<ECustomType>(64));
+    for (const EPuzzleEvent step : done) Puzzle::MarkDone(step);
+    Enter(kCageVenue);
+    Step();
+  }
+  void OpenDoor() {
+    if (!Puzzle::IsDone(CATHEDRAL_DOOR_UNLOCKED))
+      UnlockDoor();
+    else
+      TapUnit("locked_door", "off/collider");
+  }
+  Vec2 Socket(int diamond) const { return PointOf("cage_cover", "keyhole/" + std::to_string(diamond)); }
+  int Count(std::string_view name) const {
+    return static_cast<int>(std::ranges::count_if(
+        CurScene().SceneUnitDict.Values(),
+        [&](const Ref<IKiruUnit>& unit) { return unit->KiruUnitCfg().unitName == name; }));
+  }
+  // Starts a drag on the shelf's slot.
+  void GrabFromShelf(int finger, std::string_view slot) {
+    const Pixel grip = At(PointOf("cage_shelf", slot));
+    Down(finger, grip);
+    Move(finger, Pixel{grip.x, grip.y - kLift / 2});
+    Move(finger, Pixel{grip.x, grip.y - kLift});
   }
 
   // A puzzle item let go there: whether some prop took it.
@@ -244,6 +291,163 @@ TEST_F(CathedralTest, ADisposedTipStopsItsLoopInTheMiddleOfAShow) {
   ASSERT_TRUE(Shows("door_tip", "main"));
   Dispose("door_tip");
   Wait(6);
+}
+
+// --- The cage
+
+TEST_F(CathedralTest, TheSixthDiamondOpensTheCageAndLetsTheBouquetOut) {
+  std::vector<bool> cageStates;
+  const Owned<Object> ear = Create<Object>();
+  Events().AddEventListener<TLXGameEvent::UPDATE_CATHEDRAL_CAGE_STATE>(
+      ear.get(), [&](bool open) { cageStates.push_back(open); });
+  std::vector<EPuzzleEvent> done = kFiveDiamonds;
+  done.push_back(CATHEDRAL_DOOR_UNLOCKED);
+  EnterCageVenue(done);
+  const Vec2 bouquetAt = PointOf("cage_bouquet", "bouquet");
+  const float coverY = PositionOf("cage_cover").y;
+  EXPECT_FALSE(PartOf<SpriteRenderer>("cage_cover", "keyhole/16")->IsEnabled());
+  EXPECT_TRUE(PartOf<SpriteRenderer>("cage_cover", "keyhole/17")->IsEnabled());
+  EXPECT_FALSE(UseItem(kYellowDiamond, Socket(kYellowDiamond))) << "the door is shut";
+
+  OpenDoor();
+  EXPECT_FALSE(UseItem(22, Socket(kYellowDiamond))) << "no diamond of this cage";
+  EXPECT_FALSE(UseItem(kYellowDiamond, Socket(17))) << "another diamond's socket";
+  EXPECT_TRUE(UseItem(kYellowDiamond, Socket(kYellowDiamond)));
+  EXPECT_TRUE(PartOf<SpriteRenderer>("cage_cover", "keyhole/16")->IsEnabled());
+  EXPECT_TRUE(Puzzle::IsDone(CATHEDRAL_CAGE_SET_YELLOW_DIAMOND));
+  EXPECT_FALSE(Puzzle::IsDone(CATHEDRAL_CAGE_ALL_DIAMOND_TRIGGERED)) << "the next frame opens the cage";
+  EXPECT_FALSE(UseItem(kYellowDiamond, Socket(kYellowDiamond))) << "already set";
+  Step();
+  EXPECT_TRUE(Puzzle::IsDone(CATHEDRAL_CAGE_ALL_DIAMOND_TRIGGERED));
+  EXPECT_THAT(cageStates, ElementsAre(true));
+  EXPECT_THAT(RoomSounds(), testing::Contains("sounds/20013"));
+
+  Wait(2);
+  EXPECT_THAT(PositionOf("cage_cover").y, testing::AllOf(testing::Gt(coverY + 7), testing::Lt(coverY + 14)));
+  EXPECT_FALSE(Shows("cage_bouquet"));
+  EXPECT_EQ(CarrierOf("bouquet"), "floor") << "the real bouquet fell from where the picture was";
+  EXPECT_NEAR(PositionOf("bouquet").x, bouquetAt.x, 0.01f);
+  EXPECT_TRUE(PartOf<Particles>("cage_sparkles", "glints")->IsPlaying());
+  Wait(2.2f);
+  EXPECT_FALSE(Shows("cage_cover"));
+  EXPECT_TRUE(Shows("cage_base")) << "a cage opened in this visit keeps its base";
+  Wait(17);
+  EXPECT_FALSE(PartOf<Particles>("cage_sparkles", "glints")->IsPlaying());
+}
+
+TEST_F(CathedralTest, ACageOpenedOnAnEarlierDayStaysOpenWithNoFuss) {
+  std::vector<bool> cageStates;
+  const Owned<Object> ear = Create<Object>();
+  Events().AddEventListener<TLXGameEvent::UPDATE_CATHEDRAL_CAGE_STATE>(
+      ear.get(), [&](bool open) { cageStates.push_back(open); });
+  std::vector<EPuzzleEvent> done = kFiveDiamonds;
+  done.push_back(CATHEDRAL_CAGE_SET_YELLOW_DIAMOND);
+  done.push_back(CATHEDRAL_CAGE_ALL_DIAMOND_TRIGGERED);
+  EnterCageVenue(done);
+  Step(2);
+  EXPECT_FALSE(Shows("cage_cover"));
+  EXPECT_FALSE(Shows("cage_bouquet"));
+  EXPECT_FALSE(Shows("cage_base"));
+  EXPECT_EQ(Count("bouquet"), 0);
+  EXPECT_TRUE(cageStates.empty());
+  EXPECT_TRUE(RoomSounds().empty());
+}
+
+TEST_F(CathedralTest, SixDiamondsWithoutTheOpeningSavedOpenTheCageAtTheNextVisit) {
+  std::vector<EPuzzleEvent> done = kFiveDiamonds;
+  done.push_back(CATHEDRAL_CAGE_SET_YELLOW_DIAMOND);
+  EnterCageVenue(done);
+  Step(2);
+  EXPECT_TRUE(Puzzle::IsDone(CATHEDRAL_CAGE_ALL_DIAMOND_TRIGGERED));
+  Wait(4.5f);
+  EXPECT_FALSE(Shows("cage_cover"));
+  EXPECT_EQ(Count("bouquet"), 1);
+}
+
+TEST_F(CathedralTest, TheCageBaseKeepsToTheCageUntilThatIsGone) {
+  EnterCageVenue();
+  Unit("cage_frame")->TrsKiru()->SetXY({-1, 1});
+  Step(2);
+  EXPECT_EQ(PositionOf("cage_base"), Vec2(-1, 1));
+  Dispose("cage_frame");
+  Step(2);
+  EXPECT_EQ(PositionOf("cage_base"), Vec2(-1, 1));
+}
+
+TEST_F(CathedralTest, TheShelfHandsOutEachItemOnceWhenBothDoorAndCageAreOpen) {
+  EnterCageVenue({CATHEDRAL_DOOR_UNLOCKED});
+  GrabFromShelf(0, "head");
+  Up(0);
+  EXPECT_EQ(Count("cage_hat"), 0) << "the door is shut and the cage locked";
+  OpenDoor();
+  GrabFromShelf(0, "head");
+  Up(0);
+  EXPECT_EQ(Count("cage_hat"), 0) << "the cage is locked";
+
+  Events().Dispatch<TLXGameEvent::UPDATE_CATHEDRAL_CAGE_STATE>(
+      false);  // whatever it says, it opens the shelf
+  GrabFromShelf(0, "head");
+  ASSERT_EQ(Count("cage_hat"), 1);
+  EXPECT_FALSE(Shows("cage_shelf", "head"));
+  GrabFromShelf(1, "clothes");
+  EXPECT_EQ(Count("cage_gown"), 0) << "one hand-over at a time";
+  Glide(0, At({-2, -4.6f}));
+  Up(0);
+  Up(1);
+  Wait(kSettleSeconds);
+  EXPECT_EQ(CarrierOf("cage_hat"), "floor");
+  EXPECT_NEAR(PositionOf("cage_hat").x, -2, 0.5f);
+
+  GrabFromShelf(0, "clothes");
+  Glide(0, At({0, -4.6f}));
+  Up(0);
+  Wait(kSettleSeconds);
+  EXPECT_EQ(CarrierOf("cage_gown"), "floor");
+  EXPECT_FALSE(Shows("cage_shelf", "clothes"));
+}
+
+TEST_F(CathedralTest, TheShelfDrawsItsOwnPartsAndCanGoInTheMiddleOfAHandOver) {
+  EnterCageVenue({CATHEDRAL_DOOR_UNLOCKED, CATHEDRAL_CAGE_ALL_DIAMOND_TRIGGERED});
+  const int head = PartOf<SpriteRenderer>("cage_shelf", "head")->SortingOrder();
+  EXPECT_EQ(PartOf<SpriteRenderer>("cage_shelf", "bg")->SortingOrder(), head + 1);
+  EXPECT_EQ(PartOf<SpriteRenderer>("cage_shelf", "head/fore")->SortingOrder(), head + 2);
+  EXPECT_EQ(PartOf<SpriteRenderer>("cage_shelf", "clothes")->SortingOrder(), head + 3);
+
+  OpenDoor();
+  GrabFromShelf(0, "clothes");
+  ASSERT_EQ(Count("cage_gown"), 1);
+  Dispose("cage_shelf");
+  Glide(0, At({0, -4.6f}));
+  Up(0);
+  Wait(kSettleSeconds);
+  EXPECT_EQ(Count("cage_gown"), 1);
+}
+
+// --- Small things
+
+TEST_F(CathedralTest, TheStarsLightOneByOneAndGoOutTogether) {
+  EnterCageVenue();
+  const std::vector<Ref<Animator>> stars = Unit("cage_stars")->TrsKiru()->GetAllInChildren<Animator>();
+  ASSERT_EQ(stars.size(), 3u);
+  const auto lit = [&] {
+    return std::ranges::count_if(stars, [](const Ref<Animator>& star) { return star->IsEnabled(); });
+  };
+  EXPECT_EQ(lit(), 0);
+  TapUnit("cage_stars", "collider");
+  Wait(0.2f);
+  EXPECT_EQ(lit(), 1);
+  TapUnit("cage_stars", "collider");
+  Wait(0.15f);
+  EXPECT_EQ(lit(), 2) << "a tap while they light counts for nothing";
+  Wait(0.2f);
+  EXPECT_EQ(lit(), 3);
+  TapUnit("cage_stars", "collider");
+  Step();
+  EXPECT_EQ(lit(), 0);
+  TapUnit("cage_stars", "collider");
+  Step(2);
+  Dispose("cage_stars");  // while they light
+  Wait(0.5f);
 }
 
 }  // namespace
