@@ -303,6 +303,8 @@ TEST_F(CathedralTest, TheDoorTipComesBackEveryFewSecondsUntilTheDoorIsUnlocked) 
   Wait(0.6f);
   EXPECT_EQ(shows->StateName(), "show") << "and again";
 
+  Events().Dispatch<TLXGameEvent::TRIGGER_LOCKED_TIPS>(kDoorKey + 1);
+  EXPECT_TRUE(tip->IsActive()) << "another prop was unlocked";
   UnlockDoor();
   EXPECT_FALSE(tip->IsActive()) << "hidden at once, in the middle of its show";
   Wait(12);
@@ -577,7 +579,9 @@ TEST_F(CathedralTest, AKeycardTakenBeforeIsNotThereWhenTheWindowOpens) {
   Wait(1);
   EXPECT_EQ(Window(), EColorWinType::Opened);
   EXPECT_FALSE(Shows("color_window", "keycard"));
-  Launch();
+}
+
+TEST_F(CathedralTest, AWindowCanGoInTheMiddleOfAPress) {
   EnterFrontVenue();
   TapUnit("color_window", "main/btns/r");
   Step();
