@@ -58,7 +58,7 @@ void CathderalCageBouquet_CB::Release() {
   const Vec3 at = trsBouquet->Position();
   Effects().PlaySmokeEffAtPos(at);
   TrsKiru()->SetActive(false);
-  const Ref<IKiruUnit> bouquet = CurScene().SpawnUnit(TARGET_BOUQUET_ID);
+  const Ref<IKiruUnit> bouquet = UnitInScene()->SpawnUnit(TARGET_BOUQUET_ID);
   bouquet->TrsKiru()->SetPosition(at);
   const Ref<KiruDraggerDecorator> dragger = bouquet->GetTargetBehaviourDecorator<KiruDraggerDecorator>();
   if (!dragger) {
@@ -79,7 +79,7 @@ void CathedralCageBase_CB::OnSceneLoadedHandle() {
 }
 
 Routine CathedralCageBase_CB::UpdatePosRoutine() {
-  for (const Ref<IKiruUnit>& unit : CurScene().SceneUnitDict.Values()) {
+  for (const Ref<IKiruUnit>& unit : UnitInScene()->SceneUnitDict.Values()) {
     if (unit->KiruUnitCfg().id == TARGET_SYNC_ID) {
       TargetUnit = unit;
       break;
