@@ -10,7 +10,7 @@ namespace kiru {
 
 void KiruHolderAreaDropper::Init() {
   KiruHolderDecorator::Init();
-  dropAreaCollider = TrsKiru()->Require<Collider>("droparea");
+  dropAreaCollider = TrsKiru()->Require<Collider>(DropAreaPath());
   InitNode();
 }
 
@@ -36,7 +36,7 @@ Ref<Node> KiruHolderAreaDropper::SetPlacerOnHolder(const RayHit& hit, Placer& pl
   return root;
 }
 
-const LandingLine& KiruHolderAreaDropper::MinMaxLine() {
+LandingLine KiruHolderAreaDropper::MinMaxLine() {
   if (!_minMaxLine) _minMaxLine = LandingLine{trsMin->Position(), trsMax->Position()};
   return *_minMaxLine;
 }

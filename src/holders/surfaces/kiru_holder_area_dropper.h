@@ -25,6 +25,10 @@ class KiruHolderAreaDropper : public KiruHolderDecorator {
 
   // Finds what GetDropPoint needs.
   virtual void InitNode();
+  virtual std::string_view DropAreaPath() const { return "droparea"; }
+  // The line from "min" to "max", taken at the first drop, when the unit stands in its place. A surface
+  // that moves takes it afresh.
+  virtual LandingLine MinMaxLine();
   virtual Vec2 GetDropPoint(Vec2 originPos);
   // From the unit's root to the spot of it that lands on the line.
   virtual Vec2 LandingOffset(const Placer& placer) const;
@@ -33,15 +37,14 @@ class KiruHolderAreaDropper : public KiruHolderDecorator {
 
   bool IsOnDropArea(const RayHit& hit) const { return hit.collider == dropAreaCollider; }
 
+  Ref<Node> trsMin, trsMax;
+
  private:
-  const LandingLine& MinMaxLine();
   Routine AnimRoutine();
   void FinishFall();
   void StopAnimation();
 
-  Ref<Node> trsMin, trsMax;
   Ref<Collider> dropAreaCollider;
-  // Taken at the first drop, when the unit stands in its place, and kept.
   std::optional<LandingLine> _minMaxLine;
   // One unit falls at a time.
   RoutineHandle DropRoutine;
