@@ -40,8 +40,13 @@ bool HoldsOnItsBody(EHolderType kind) {
          kind == OnlyHeadwearRoleModelHolder;
 }
 
+// A kind number that no member names is that of a kind outside the town, which its test registers. It may
+// keep its hold areas elsewhere.
+bool IsNamed(EHolderType kind) { return static_cast<size_t>(kind) < std::size(KindNames<EHolderType>::kAll); }
+
 void CheckHolder(const kiruHolderBehaviourItem& holder, const UnitNodes& nodes, const Data& at) {
-  if (HoldsOnItsBody(BehaviourKindOf<EHolderType>(holder.id))) {
+  const EHolderType kind = BehaviourKindOf<EHolderType>(holder.id);
+  if (HoldsOnItsBody(kind)) {
     ExpectRow(Tables().p_kiruRole, holder.kiruRoleId, at);
     return;
   }
@@ -49,6 +54,7 @@ void CheckHolder(const kiruHolderBehaviourItem& holder, const UnitNodes& nodes, 
        ExpectRow(Tables().p_kiruTriggerArea, holder.TriggerAreaId, at).polygonAreas) {
     nodes.ExpectCollider(node, "holder's area");
   }
+  if (!IsNamed(kind)) return;
   for (const int area : holder.holdAreaType) {
     nodes.ExpectNode(
         area == kPointArea ? "holdRoot/point/" + holder.pointRoot : "holdRoot/polygon/" + holder.polygonRoot,

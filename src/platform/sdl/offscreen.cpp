@@ -1,7 +1,5 @@
 #include "platform/offscreen.h"
 
-#include <optional>
-
 #include "engine/core/global.h"
 #include "engine/render/gl/gl_device.h"
 #include "engine/render/graphics.h"
@@ -9,6 +7,18 @@
 
 namespace kiru {
 namespace {
+
+// One hidden surface for the whole process, never closed. Closing it would unload the GL driver, which gains
+// nothing between runs, and the software driver leaves allocations behind that a leak checker would then
+// report against a library that is no longer there.
+void StartSharedSurface() {
+  static const GlSurface* const surface = [] {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event that Ctrl-C becomes.
+    return new GlSurface("", 1, 1, SDL_WINDOW_HIDDEN);
+  }();
+  (void)surface;
+}
 
 class OffscreenDevice final : public RenderDevice {
  public:
@@ -21,13 +31,10 @@ class OffscreenDevice final : public RenderDevice {
 
  private:
   void Start() {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event that Ctrl-C becomes.
-    surface_.emplace("", 1, 1, SDL_WINDOW_HIDDEN);
+    StartSharedSurface();
     gl_ = MakeGlDevice();
   }
 
-  std::optional<GlSurface> surface_;
   std::unique_ptr<RenderDevice> gl_;
 };
 
