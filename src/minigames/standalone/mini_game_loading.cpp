@@ -81,14 +81,15 @@ void MiniGameLoading::OnUpdate() {
     SetProgress(fakeProgress * kFakeShare);
     if (!isLoading) {
       operation = Scenes().Load(nextSceneName);
-      operation->completed.Add(this, [this, started = operation] { OnLoaded(started); });
+      // The operation holds its listeners, so the listener must not hold the operation.
+      operation->completed.Add(this, [this, started = operation.get()] { OnLoaded(started); });
     }
   }
   if (operation && !operation->isDone) SetProgress(operation->progress * (1 - kFakeShare) + kFakeShare);
 }
 
-void MiniGameLoading::OnLoaded(std::shared_ptr<SceneOperation> loaded) {
-  if (loaded != operation) return;
+void MiniGameLoading::OnLoaded(const SceneOperation* loaded) {
+  if (loaded != operation.get()) return;
   if (currentListener) currentListener->Active(false);
   GetNode().SetActive(false);
   operation.reset();

@@ -32,7 +32,7 @@ class MiniGameLoading final : public Script {
 
   void OnStart() override;
   void OnUpdate() override;
-  void OnLoaded(std::shared_ptr<SceneOperation> operation);
+  void OnLoaded(const SceneOperation* loaded);
 
   TiCaoProgress ticaoProgress;
   PingPangProgress pingpangProgress;
