@@ -98,6 +98,23 @@ TEST_P(VolleyAndTennisTest, AChildWhoIsLateAndAimsOffStillWinsARoundMostGames) {
   EXPECT_GE(goodGames, kGames - 1) << results;
 }
 
+// Every ball that passes within reach of the hand is met, so a court that the reach nearly covers would give
+// a medal to a child who never moves.
+TEST_P(VolleyAndTennisTest, AChildWhoStandsStillWinsNoRoundMostGames) {
+  int roundsWon = 0;
+  std::string results;
+  constexpr int kGames = 4;
+  for (std::uint64_t seed = 1; seed <= kGames; ++seed) {
+    Game(gameId);
+    const Result result = PlayWith({.seed = seed, .still = true});
+    results += fmt::format(" {}", result.rank);
+    if (result.rank <= 2) ++roundsWon;
+    GoBack();
+  }
+  std::cout << "ranks of a child who stands still:" << results << "\n";
+  EXPECT_LE(roundsWon, 1) << results;
+}
+
 TEST_P(VolleyAndTennisTest, StrayFingersAndTheCourtsEdgeHoldTheFigureAndBackLeavesOnce) {
   Game(gameId);
   const Ref<Node> figure = RequireActive("playerRole");
