@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
+#include "engine/anim/trail.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/clock.h"
 #include "engine/scene/node.h"
@@ -141,6 +143,23 @@ TEST_P(VolleyAndTennisTest, StrayFingersAndTheCourtsEdgeHoldTheFigureAndBackLeav
   Tap("back");
   Until("the way back", [this] { return !Panel() && Gui().CurShowPanelID() != UIPanelID::Loading; });
   EXPECT_FALSE(IsResultShown());
+}
+
+// The ball goes back to the friend between points: it must not streak across the court on the way.
+TEST_P(VolleyAndTennisTest, TheBallLeavesNoRibbonOnItsWayBackToTheFriend) {
+  Game(gameId);
+  const Ref<Trail> trail = Panel()->GetNode().Require("ball")->Get<Trail>();
+  for (int point = 0; point < 2; ++point) {
+    PlayUntil({.still = true}, [this] { return Panel()->process == UIVolleyball::kPointOver; });
+    Until("the next point", [this] { return Panel()->process == UIVolleyball::kServe; });
+    // A tennis toss draws a short one of its own.
+    float longest = 0;
+    Until("the serve", [&] {
+      longest = std::max(longest, trail->RibbonLength());
+      return Panel()->process == UIVolleyball::kToPlayer;
+    });
+    EXPECT_LT(longest, 2) << point;
+  }
 }
 
 TEST_P(VolleyAndTennisTest, FingersEverywhereNeverBreakIt) {

@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/armature.h"
+#include "engine/anim/trail.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -173,7 +174,12 @@ void UIVolleyball::NewPoint() {
   countdown->StartCountdown(0, true, WhileAlive(*this, [this] { process = kServe; }));
 }
 
-void UIVolleyball::ReadyTheBall() { computer->SetBallSyncPosWithArm(ball); }
+void UIVolleyball::ReadyTheBall() {
+  // Back in the friend's hand at once, with no ribbon left across the court from where it fell.
+  ball->SetPosition(computer->ArmBoneWorldPos());
+  if (const Ref<Trail> trail = ball->Get<Trail>()) trail->Clear();
+  computer->SetBallSyncPosWithArm(ball);
+}
 
 bool UIVolleyball::IsWithinReach(const CtrlledRole& role) const {
   return Distance2D(ball->Position(), role.HandPos()) <= CATCH_THRESHOLD;
