@@ -122,7 +122,7 @@ class UIVolleyball : public UIBase, public IMiniGame {
   bool IsWithinReach(const CtrlledRole& role) const;
   static void PlayRandomHit(std::span<const SoundId> sounds);
   // Across the court, whatever the heights.
-  static float Distance2D(Vec3 a, Vec3 b) { return glm::distance(Vec2(a), Vec2(b)); }
+  static float Distance2D(Vec3 a, Vec3 b) { return Distance(Vec2(a), Vec2(b)); }
 
   float CATCH_THRESHOLD = 1.5f;
   Vec3 BALL_MOVE_OFFSET{0, 4, 0};
