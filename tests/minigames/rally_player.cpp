@@ -55,7 +55,7 @@ void RallyTest::PlayUntil(const RallyChild& child, const std::function<bool()>& 
   while (!stop()) {
     const Ref<UIVolleyball> panel = Panel();
     if (!panel) break;
-    if (panel->process == UIVolleyball::kToPlayer && panel->ballDropPos != lastDrop) {
+    if (!child.still && panel->process == UIVolleyball::kToPlayer && panel->ballDropPos != lastDrop) {
       lastDrop = panel->ballDropPos;
       const float angle = aim.Range(0.f, 2 * std::numbers::pi_v<float>);
       off = child.aimOffPixels * Vec2(std::cos(angle), std::sin(angle));

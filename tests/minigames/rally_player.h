@@ -21,6 +21,8 @@ struct RallyChild {
   std::uint64_t seed = 1;
   // Runs from each ball to the far side of its court instead.
   bool flee = false;
+  // Holds the figure where it stands, the finger down, and lets every ball come to it.
+  bool still = false;
 };
 
 class RallyTest : public GameTest {

@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
+#include "engine/anim/trail.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/clock.h"
 #include "engine/scene/node.h"
@@ -98,6 +100,23 @@ TEST_P(VolleyAndTennisTest, AChildWhoIsLateAndAimsOffStillWinsARoundMostGames) {
   EXPECT_GE(goodGames, kGames - 1) << results;
 }
 
+// Every ball that passes within reach of the hand is met, so a court that the reach nearly covers would give
+// a medal to a child who never moves.
+TEST_P(VolleyAndTennisTest, AChildWhoStandsStillWinsNoRoundMostGames) {
+  int roundsWon = 0;
+  std::string results;
+  constexpr int kGames = 4;
+  for (std::uint64_t seed = 1; seed <= kGames; ++seed) {
+    Game(gameId);
+    const Result result = PlayWith({.seed = seed, .still = true});
+    results += fmt::format(" {}", result.rank);
+    if (result.rank <= 2) ++roundsWon;
+    GoBack();
+  }
+  std::cout << "ranks of a child who stands still:" << results << "\n";
+  EXPECT_LE(roundsWon, 1) << results;
+}
+
 TEST_P(VolleyAndTennisTest, StrayFingersAndTheCourtsEdgeHoldTheFigureAndBackLeavesOnce) {
   Game(gameId);
   const Ref<Node> figure = RequireActive("playerRole");
@@ -124,6 +143,23 @@ TEST_P(VolleyAndTennisTest, StrayFingersAndTheCourtsEdgeHoldTheFigureAndBackLeav
   Tap("back");
   Until("the way back", [this] { return !Panel() && Gui().CurShowPanelID() != UIPanelID::Loading; });
   EXPECT_FALSE(IsResultShown());
+}
+
+// The ball goes back to the friend between points: it must not streak across the court on the way.
+TEST_P(VolleyAndTennisTest, TheBallLeavesNoRibbonOnItsWayBackToTheFriend) {
+  Game(gameId);
+  const Ref<Trail> trail = Panel()->GetNode().Require("ball")->Get<Trail>();
+  for (int point = 0; point < 2; ++point) {
+    PlayUntil({.still = true}, [this] { return Panel()->process == UIVolleyball::kPointOver; });
+    Until("the next point", [this] { return Panel()->process == UIVolleyball::kServe; });
+    // A tennis toss draws a short one of its own.
+    float longest = 0;
+    Until("the serve", [&] {
+      longest = std::max(longest, trail->RibbonLength());
+      return Panel()->process == UIVolleyball::kToPlayer;
+    });
+    EXPECT_LT(longest, 2) << point;
+  }
 }
 
 TEST_P(VolleyAndTennisTest, FingersEverywhereNeverBreakIt) {

@@ -1,6 +1,5 @@
 #include "minigames/tennis/ui_tennis.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/random.h"
@@ -13,9 +12,8 @@ namespace kiru {
 namespace {
 
 constexpr Vec3 kComputerRacketOffset{-0.3f, 0.3f, 0};
+// Of the flight: up, down to the bounce, and up again off the court.
 constexpr float kRiseShare = 0.375f, kFallShare = 0.375f, kBounceShare = 0.25f;
-
-float Distance2D(Vec3 a, Vec3 b) { return glm::distance(Vec2(a), Vec2(b)); }
 
 }  // namespace
 
@@ -123,24 +121,15 @@ void UITennis::RoleShootTheBall(Ref<CtrlledRole> shooter, bool ifFirst) {
   } else {
     PlayRandomHit(PickAudioIds);
   }
-  ballShooter = shooter;
-
-  ballOriginPos = ball->Position();
-  ballDropPos = PickDropPos(*TargetOf(shooter));
-  const float rise = std::clamp(Distance2D(ballOriginPos, ballDropPos) / HEIGHT_RATIO, 0.f, 1.f);
+  const float rise = Aim(shooter);
   const Vec3 bounce =
       ballOriginPos + (ballDropPos - ballOriginPos) * BALL_DROP_RATE + BALL_FLOOR_OFFSET * rise;
   ballCenterPos = (ballOriginPos + bounce) * 0.5f + BALL_MOVE_OFFSET * rise;
 
   Spin(shooter);
   Fly({ballCenterPos, bounce, ballDropPos});
-  ballImg->SetLocalScale(ORIGIN_BALL_SCALE);
-  scaleTweener.Kill();
-  scaleTweener =
-      TweenSequence(ballImg)
-          .Append(TweenScale(ballImg, MAX_BALL_SCALE, flyTime * kRiseShare).SetEase(Ease::Linear))
-          .Append(TweenScale(ballImg, Floor_BALL_SCALE, flyTime * kFallShare).SetEase(Ease::Linear))
-          .Append(TweenScale(ballImg, ORIGIN_BALL_SCALE, flyTime * kBounceShare).SetEase(Ease::Linear));
+  SizeTheBall(
+      {{MAX_BALL_SCALE, kRiseShare}, {Floor_BALL_SCALE, kFallShare}, {ORIGIN_BALL_SCALE, kBounceShare}});
 }
 
 }  // namespace kiru

@@ -39,10 +39,7 @@ void CtrlledRole::OnDestroy() {
 
 Vec3 CtrlledRole::HandPos() const { return Root->Position() + HandOffset; }
 
-Vec3 CtrlledRole::ArmBoneWorldPos() const {
-  const Vec3 bone = armBone.WorldPosition();
-  return Vec3(bone.x, bone.y, 0) + boneOffset;
-}
+Vec3 CtrlledRole::ArmBoneWorldPos() const { return armBone.WorldPosition() + boneOffset; }
 
 void CtrlledRole::Play(std::string_view animation, int count) { dbanim->Play(animation, count); }
 

@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/armature.h"
+#include "engine/anim/trail.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -25,11 +26,6 @@
 #include "shell/ui_loading.h"
 
 namespace kiru {
-namespace {
-
-float Distance2D(Vec3 a, Vec3 b) { return glm::distance(Vec2(a), Vec2(b)); }
-
-}  // namespace
 
 UIVolleyball::UIVolleyball() = default;
 UIVolleyball::~UIVolleyball() = default;
@@ -173,7 +169,12 @@ void UIVolleyball::NewPoint() {
   countdown->StartCountdown(0, true, WhileAlive(*this, [this] { process = kServe; }));
 }
 
-void UIVolleyball::ReadyTheBall() { computer->SetBallSyncPosWithArm(ball); }
+void UIVolleyball::ReadyTheBall() {
+  // Back in the friend's hand at once, with no ribbon left across the court from where it fell.
+  ball->SetPosition(computer->ArmBoneWorldPos());
+  if (const Ref<Trail> trail = ball->Get<Trail>()) trail->Clear();
+  computer->SetBallSyncPosWithArm(ball);
+}
 
 bool UIVolleyball::IsWithinReach(const CtrlledRole& role) const {
   return Distance2D(ball->Position(), role.HandPos()) <= CATCH_THRESHOLD;
@@ -251,21 +252,29 @@ void UIVolleyball::PlayRandomHit(std::span<const SoundId> sounds) {
 void UIVolleyball::RoleShootTheBall(Ref<CtrlledRole> shooter) {
   shooter->Play(CtrlledRole::HIT_ANIM_NAME, 1);
   PlayRandomHit(PickAudioIds);
-  ballShooter = shooter;
-
-  ballOriginPos = ball->Position();
-  ballDropPos = PickDropPos(*TargetOf(shooter));
-  const float rise = std::clamp(Distance2D(ballOriginPos, ballDropPos) / HEIGHT_RATIO, 0.f, 1.f);
+  const float rise = Aim(shooter);
   ballCenterPos = (ballOriginPos + ballDropPos) * 0.5f + BALL_MOVE_OFFSET * rise;
 
   Spin(shooter);
   Fly({ballCenterPos, ballDropPos});
-  const float half = flyTime / 2;
+  SizeTheBall({{MAX_BALL_SCALE, 0.5f}, {ORIGIN_BALL_SCALE, 0.5f}});
+}
+
+float UIVolleyball::Aim(const Ref<CtrlledRole>& shooter) {
+  ballShooter = shooter;
+  ballOriginPos = ball->Position();
+  ballDropPos = PickDropPos(*TargetOf(shooter));
+  return std::clamp(Distance2D(ballOriginPos, ballDropPos) / HEIGHT_RATIO, 0.f, 1.f);
+}
+
+void UIVolleyball::SizeTheBall(std::initializer_list<BallSize> sizes) {
   ballImg->SetLocalScale(ORIGIN_BALL_SCALE);
   scaleTweener.Kill();
-  scaleTweener = TweenSequence(ballImg)
-                     .Append(TweenScale(ballImg, MAX_BALL_SCALE, half).SetEase(Ease::Linear))
-                     .Append(TweenScale(ballImg, ORIGIN_BALL_SCALE, half).SetEase(Ease::Linear));
+  Sequence sequence = TweenSequence(ballImg);
+  for (const BallSize& size : sizes) {
+    sequence = sequence.Append(TweenScale(ballImg, size.scale, flyTime * size.share).SetEase(Ease::Linear));
+  }
+  scaleTweener = sequence;
 }
 
 void UIVolleyball::Spin(const Ref<CtrlledRole>& shooter) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -93,9 +94,19 @@ class UIVolleyball : public UIBase, public IMiniGame {
   Ref<CtrlledRole> TargetOf(const Ref<CtrlledRole>& shooter) const;
   // A random spot where the target's balls land.
   Vec3 PickDropPos(const CtrlledRole& target) const;
+  // The start of every shot: the shooter, where the ball is and where it will land. Gives how high the shot
+  // may rise, from 0 to 1 for a shot of HEIGHT_RATIO or longer.
+  float Aim(const Ref<CtrlledRole>& shooter);
   // The shot's spin, and its flight through the points at the speed of the game.
   void Spin(const Ref<CtrlledRole>& shooter);
   void Fly(std::vector<Vec3> waypoints);
+  // The ball's picture grows and shrinks with its height: from ORIGIN_BALL_SCALE through each size in turn,
+  // each over its share of flyTime.
+  struct BallSize {
+    Vec3 scale;
+    float share;
+  };
+  void SizeTheBall(std::initializer_list<BallSize> sizes);
   virtual void KillBallTweens();
   // Before each point: the computer holds the ball.
   virtual void ReadyTheBall();
@@ -110,6 +121,8 @@ class UIVolleyball : public UIBase, public IMiniGame {
   void ComputerMeetsBall();
   bool IsWithinReach(const CtrlledRole& role) const;
   static void PlayRandomHit(std::span<const SoundId> sounds);
+  // Across the court, whatever the heights.
+  static float Distance2D(Vec3 a, Vec3 b) { return Distance(Vec2(a), Vec2(b)); }
 
   float CATCH_THRESHOLD = 1.5f;
   Vec3 BALL_MOVE_OFFSET{0, 4, 0};
