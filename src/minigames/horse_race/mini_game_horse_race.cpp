@@ -55,8 +55,8 @@ constexpr float kParkedX = -18;
 constexpr float kStartLineX = -3.11f;
 constexpr Vec2 kHorseStart{-6.59f, -3.16f};
 
-constexpr Vec2 kFallFrom{-0.2f, 3};  // From the horse.
-constexpr float kFallFrame = 18.0f / 24;
+constexpr Vec2 kFallFrom{-0.2f, 3};               // From the horse.
+constexpr float kTumbleFromSeconds = 18.0f / 24;  // Frame 18, at 24 frames a second.
 constexpr float kFallAtSeconds = 1;
 
 constexpr float kEffectAgainAfter = 1;
@@ -149,7 +149,7 @@ void MiniGameHorseRace::OnStart() {
     faller->OnComplete.Add(this, &MiniGameHorseRace::OnFalldownComplete);
 
   state = GState::SET;
-  CTouchManager::Instance().TouchActions.Add(this, &MiniGameHorseRace::OnTouched);
+  Listen();
 
   playerSlot = horse->GetNode().Require<RiderSlot>();
   playerSlot->SetDisplayIndex(RiderSlot::kNone);
@@ -228,8 +228,21 @@ void MiniGameHorseRace::OnRelease(const VTouch&) {
 
 void MiniGameHorseRace::ClearTouch() {
   if (!touchListener) return;
-  CTouchManager::Instance().RemoveListener(touchListener);
+  if (CTouchManager::Exists()) CTouchManager::Instance().RemoveListener(touchListener);
   touchListener.reset();
+}
+
+void MiniGameHorseRace::Listen() {
+  if (listening_) return;
+  CTouchManager::Instance().TouchActions.Add(this, &MiniGameHorseRace::OnTouched);
+  listening_ = true;
+}
+
+void MiniGameHorseRace::StopListening() {
+  ClearTouch();
+  if (listening_ && CTouchManager::Exists())
+    CTouchManager::Instance().TouchActions.Remove(this, &MiniGameHorseRace::OnTouched);
+  listening_ = false;
 }
 
 void MiniGameHorseRace::ShowRider() {
@@ -319,7 +332,7 @@ void MiniGameHorseRace::OnHorseHitBlock(bool isBlock) {
   playerSlot->SetDisplayIndex(RiderSlot::kNone);
   const Ref<Armature> faller = falldownPlayers[skin];
   faller->GetNode().SetActive(true);
-  faller->GoToAndPlay(kTumble, kFallFrame, 1);
+  faller->GoToAndPlay(kTumble, kTumbleFromSeconds, 1);
   const Vec3 horseAt = horse->GetNode().Position();
   faller->GetNode().SetPosition(
       {horseAt.x + kFallFrom.x, horseAt.y + kFallFrom.y, faller->GetNode().Position().z});
@@ -393,25 +406,22 @@ void MiniGameHorseRace::StopRunClip() {
 }
 
 void MiniGameHorseRace::DoBack() {
-  ClearTouch();
-  CTouchManager::Instance().TouchActions.Remove(this, &MiniGameHorseRace::OnTouched);
+  StopListening();
   leaving_ = true;
   MiniGameManager::Instance().ExitMiniGame();
 }
 
 void MiniGameHorseRace::OnRemove() {
   StopRunClip();
-  ClearTouch();
+  // The touch manager outlives the race's scene.
+  StopListening();
 }
 
 void MiniGameHorseRace::DoRestart() {
   MiniGameManager::Instance().ShowResetHandle(WhileAlive(*this, [this] {
-    if (leaving_) {
-      // A way out that was refused while the interstitial was pending: the race goes on after all.
-      leaving_ = false;
-      CTouchManager::Instance().TouchActions.Remove(this, &MiniGameHorseRace::OnTouched);
-      CTouchManager::Instance().TouchActions.Add(this, &MiniGameHorseRace::OnTouched);
-    }
+    // A way out that was refused while the interstitial was pending: the race goes on after all.
+    leaving_ = false;
+    Listen();
     StopRunClip();
     effect->SetActive(false);
     timeBoard->ResetGame();

@@ -64,6 +64,9 @@ class MiniGameHorseRace final : public Script, public IMiniGame {
   void OnStart() override;
   void OnUpdate() override;
   void OnRemove() override;
+  void Listen();
+  // Also drops the dragged rider's finger.
+  void StopListening();
   void StopRunClip();
   void SetRunVolume(float volume);
   Vec3 WorldPointOf(const VTouch& touch) const;
@@ -105,7 +108,8 @@ class MiniGameHorseRace final : public Script, public IMiniGame {
   float nextBackSpot = 0, nextMidSpot = 0, nextRunSpot = 0;
   Ref<AudioClipBase> runClip;
   int stunNum = 0;
-  bool leaving_ = false;  // Nothing is shown once the child has asked to leave.
+  bool listening_ = false;  // To the touches that begin.
+  bool leaving_ = false;    // Nothing is shown once the child has asked to leave.
 };
 
 }  // namespace kiru
