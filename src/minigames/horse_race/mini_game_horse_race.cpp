@@ -75,18 +75,6 @@ constexpr SoundId kJumpSound{29002};
 constexpr SoundId kGallopLoop{29003};
 constexpr SoundId kFallSound{29004};
 
-struct RankAndScore {
-  int rank;
-  int score;
-};
-
-RankAndScore ByFalls(int falls) {
-  if (falls < 2) return {1, 100};
-  if (falls < 6) return {2, 80};
-  if (falls <= 10) return {3, 60};
-  return {4, 10};
-}
-
 void SetX(Node& node, float x) {
   const Vec3 at = node.Position();
   node.SetPosition({x, at.y, at.z});
@@ -100,6 +88,13 @@ void SetLocalZ(Node& node, float z) {
 }  // namespace
 
 int MiniGameHorseRace::GameId() const { return MiniGameId::kHorseRace; }
+
+MiniGameHorseRace::Placing MiniGameHorseRace::PlacingOf(int falls) {
+  if (falls < 2) return {1, 100};
+  if (falls < 6) return {2, 80};
+  if (falls <= 10) return {3, 60};
+  return {4, 10};
+}
 
 void MiniGameHorseRace::Describe(Fields& fields) {
   fields("effect", effect);
@@ -374,7 +369,7 @@ void MiniGameHorseRace::OnTouchFinishLine() {
   horse->Play(kStand, Armature::kEndless);
   playerSlot->SetDisplayIndex(PLAYER_2_SLOT[skin]);
 
-  const auto [rank, score] = ByFalls(stunNum);
+  const auto [rank, score] = PlacingOf(stunNum);
   ShowMood(rank);
   effect->SetActive(true);
   XFrameUtils::DelayCall(*this, Seconds{kEffectAgainAfter}, [this] {

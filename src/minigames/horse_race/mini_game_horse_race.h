@@ -35,6 +35,13 @@ class MiniGameHorseRace final : public Script, public IMiniGame {
   static constexpr std::array<int, 4> PLAYER_2_SLOT{1, 0, 2, 3};
   static inline const std::map<int, int> SkinDict{{0, 0}, {1, 2}, {2, 1}, {3, 3}};
 
+  struct Placing {
+    int rank;  // 4 wins no medal.
+    int score;
+  };
+  // What a race with this many falls earns.
+  static Placing PlacingOf(int falls);
+
   int GameId() const override;
   void DoBack() override;
   void DoRestart() override;
