@@ -141,7 +141,13 @@ TEST_F(HorseRaceTest, OnlyObstaclesClearedInTheAirCount) {
   Game(kGame);
   Mount();
   Until(
-      "a fall", [this] { return Race()->StunNum() == 1 && Race()->State() == GState::RUNING; }, 30);
+      "a fall", [this] { return Race()->State() == GState::RESULT; }, 30);
+  // A fence whose clearance reached the stunned horse's lifted box would still not count.
+  const Ref<Node> clearance = Road()->Child(0)->Require("clearance");
+  const Vec3 horse = Horse()->Position();
+  clearance->SetPosition({horse.x + kHorseMiddle, horse.y + 3, clearance->Position().z});
+  Until(
+      "the stun to pass", [this] { return Race()->StunNum() == 1 && Race()->State() == GState::RUNING; }, 30);
   EXPECT_EQ(Race()->ResolvedBlocks(), 0);
   Ride(1);
   EXPECT_EQ(Race()->ResolvedBlocks(), MiniGameHorseRace::TotalBlocks);
