@@ -69,6 +69,11 @@ constexpr std::string_view kJump = "tiao";
 // A falling rider: the tumble, and the landing.
 constexpr std::string_view kTumble = "hd1";
 constexpr std::string_view kLanding = "hd";
+// The rider in the saddle, and the stands.
+constexpr std::string_view kRide = "ride";
+constexpr std::string_view kCheer = "cheer";
+constexpr std::string_view kSad = "sad";
+constexpr std::string_view kCrowdIdle = "idle";
 
 constexpr SoundId kMusic{29001};
 constexpr SoundId kJumpSound{29002};
@@ -242,7 +247,7 @@ void MiniGameHorseRace::StopListening() {
 
 void MiniGameHorseRace::ShowRider() {
   playerSlot->SetDisplayIndex(PLAYER_2_SLOT[skin]);
-  if (const Ref<Armature> rider = playerSlot->Shown()) rider->Play("ride", Armature::kEndless);
+  if (const Ref<Armature> rider = playerSlot->Shown()) rider->Play(kRide, Armature::kEndless);
 }
 
 void MiniGameHorseRace::OnCountDownComlete() {
@@ -385,8 +390,8 @@ void MiniGameHorseRace::OnTouchFinishLine() {
 
 void MiniGameHorseRace::ShowMood(int rank) {
   const bool won = rank < GameResultPage::kNoMedalRank;
-  if (const Ref<Armature> rider = playerSlot->Shown()) rider->Play(won ? "cheer" : "sad", Armature::kEndless);
-  for (const Ref<Animator>& crowd : crowds) crowd->Play(won ? "cheer" : "idle");
+  if (const Ref<Armature> rider = playerSlot->Shown()) rider->Play(won ? kCheer : kSad, Armature::kEndless);
+  for (const Ref<Animator>& crowd : crowds) crowd->Play(won ? kCheer : kCrowdIdle);
 }
 
 void MiniGameHorseRace::SetRunVolume(float volume) {
@@ -440,7 +445,7 @@ void MiniGameHorseRace::DoRestart() {
     horseCtrller->EnableCollider(true);
     playerSlot->SetDisplayIndex(RiderSlot::kNone);
     for (const Ref<Armature>& faller : falldownPlayers) faller->GetNode().SetActive(false);
-    for (const Ref<Animator>& crowd : crowds) crowd->Play("idle");
+    for (const Ref<Animator>& crowd : crowds) crowd->Play(kCrowdIdle);
     reslovedBlocks = 0;
     stunNum = 0;
     PrepareGame();
