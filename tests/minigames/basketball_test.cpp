@@ -89,8 +89,12 @@ TEST_F(BasketballTest, OnlyNearlyUprightSwipesGoStraightUp) {
   Game(kGame);
   const std::vector<std::pair<float, bool>> swipes = {
       {0.2f, false}, {-0.2f, false}, {0.4f, true}, {-0.4f, true}};
-  for (const auto& [slant, missed] : swipes) Throw(slant * kSwipeLength);
-  EXPECT_THAT(Crosses(), testing::ElementsAre(false, false, true, true));
+  std::vector<bool> misses;
+  for (const auto& [slant, missed] : swipes) {
+    Throw(slant * kSwipeLength);
+    misses.push_back(missed);
+  }
+  EXPECT_EQ(Crosses(), misses);
 }
 
 TEST_F(BasketballTest, SwipesThatDoNotClimbOrComeTooEarlyThrowNothing) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "drive/target.h"
@@ -33,13 +34,15 @@ constexpr int kLongestRace = 300;  // Seconds of game time.
 
 class HorseRaceTest : public GameTest {
  protected:
-  Ref<MiniGameHorseRace> Race() { return RequireActive("ca")->Require<MiniGameHorseRace>(); }
-  Ref<Node> Horse() { return RequireActive("run/horse"); }
+  // Found once for each scene: searching the scene for every look in every frame costs more than the frame.
+  Ref<MiniGameHorseRace> Race() { return Cached(race_, "ca")->Require<MiniGameHorseRace>(); }
+  Ref<Node> Horse() { return Cached(horse_, "run/horse"); }
+  Ref<Node> Road() { return Cached(road_, "run/road"); }
   float HorseMiddle() { return Horse()->Position().x + kHorseMiddle; }
 
   // The nearest obstacle not yet passed, if any is on the road.
   std::optional<float> FenceAhead() {
-    for (const Ref<Node>& child : RequireActive("run/road")->Children()) {
+    for (const Ref<Node>& child : Road()->Children()) {
       const Ref<Node> hit = child->Find("hit");
       if (hit && hit->Get<RoadBlock>() && hit->Position().x > HorseMiddle()) return hit->Position().x;
     }
@@ -75,6 +78,15 @@ class HorseRaceTest : public GameTest {
           "the fence to be passed", [&] { return IsResultShown() || FenceAhead() != fence; }, 10);
     }
   }
+
+ private:
+  // A handle reads as empty once its scene has gone.
+  static Ref<Node> Cached(Ref<Node>& node, std::string_view pathEnd) {
+    if (!node) node = RequireActive(pathEnd);
+    return node;
+  }
+
+  Ref<Node> race_, horse_, road_;
 };
 
 TEST_F(HorseRaceTest, ACleanRideWinsGoldAndElevenFallsWinNothing) {
@@ -100,16 +112,27 @@ TEST_F(HorseRaceTest, ACleanRideWinsGoldAndElevenFallsWinNothing) {
   EXPECT_EQ(Best(kGame), 100);
 }
 
-TEST_F(HorseRaceTest, TheFallsDecideTheMedal) {
-  Game(kGame);
-  const std::vector<std::pair<int, int>> table = {{1, 100}, {2, 80}, {5, 80}, {6, 60}, {10, 60}};
-  for (const auto& [falls, score] : table) {
-    Mount();
-    Ride(falls);
-    EXPECT_EQ(Race()->StunNum(), falls);
-    EXPECT_EQ(AwaitResult().score, score) << falls << " falls";
-    Restart();
+TEST(HorseRacePlacingTest, TheFallsDecideTheMedal) {
+  // Both sides of each step.
+  const std::vector<std::tuple<int, int, int>> table = {{0, 1, 100}, {1, 1, 100}, {2, 2, 80},  {5, 2, 80},
+                                                        {6, 3, 60},  {10, 3, 60}, {11, 4, 10}, {40, 4, 10}};
+  for (const auto& [falls, rank, score] : table) {
+    const MiniGameHorseRace::Placing placing = MiniGameHorseRace::PlacingOf(falls);
+    EXPECT_EQ(placing.rank, rank) << falls << " falls";
+    EXPECT_EQ(placing.score, score) << falls << " falls";
   }
+}
+
+// Each fall on the road is counted once, and the count reaches the page: a silver race between the gold and
+// the lost one above.
+TEST_F(HorseRaceTest, TwoFallsWinSilver) {
+  Game(kGame);
+  Mount();
+  Ride(2);
+  EXPECT_EQ(Race()->StunNum(), 2);
+  const Result result = AwaitResult();
+  EXPECT_EQ(result.rank, 2);
+  EXPECT_EQ(result.score, 80);
 }
 
 // Each fence is cleared once, and only in the air: one that was hit counts for nothing, so eight jumps
@@ -118,7 +141,13 @@ TEST_F(HorseRaceTest, OnlyObstaclesClearedInTheAirCount) {
   Game(kGame);
   Mount();
   Until(
-      "a fall", [this] { return Race()->StunNum() == 1 && Race()->State() == GState::RUNING; }, 30);
+      "a fall", [this] { return Race()->State() == GState::RESULT; }, 30);
+  // A fence whose clearance reached the stunned horse's lifted box would still not count.
+  const Ref<Node> clearance = Road()->Child(0)->Require("clearance");
+  const Vec3 horse = Horse()->Position();
+  clearance->SetPosition({horse.x + kHorseMiddle, horse.y + 3, clearance->Position().z});
+  Until(
+      "the stun to pass", [this] { return Race()->StunNum() == 1 && Race()->State() == GState::RUNING; }, 30);
   EXPECT_EQ(Race()->ResolvedBlocks(), 0);
   Ride(1);
   EXPECT_EQ(Race()->ResolvedBlocks(), MiniGameHorseRace::TotalBlocks);

@@ -55,8 +55,8 @@ constexpr float kParkedX = -18;
 constexpr float kStartLineX = -3.11f;
 constexpr Vec2 kHorseStart{-6.59f, -3.16f};
 
-constexpr Vec2 kFallFrom{-0.2f, 3};  // From the horse.
-constexpr float kFallFrame = 18.0f / 24;
+constexpr Vec2 kFallFrom{-0.2f, 3};               // From the horse.
+constexpr float kTumbleFromSeconds = 18.0f / 24;  // Frame 18, at 24 frames a second.
 constexpr float kFallAtSeconds = 1;
 
 constexpr float kEffectAgainAfter = 1;
@@ -69,23 +69,16 @@ constexpr std::string_view kJump = "tiao";
 // A falling rider: the tumble, and the landing.
 constexpr std::string_view kTumble = "hd1";
 constexpr std::string_view kLanding = "hd";
+// The rider in the saddle, and the stands.
+constexpr std::string_view kRide = "ride";
+constexpr std::string_view kCheer = "cheer";
+constexpr std::string_view kSad = "sad";
+constexpr std::string_view kCrowdIdle = "idle";
 
 constexpr SoundId kMusic{29001};
 constexpr SoundId kJumpSound{29002};
 constexpr SoundId kGallopLoop{29003};
 constexpr SoundId kFallSound{29004};
-
-struct RankAndScore {
-  int rank;
-  int score;
-};
-
-RankAndScore ByFalls(int falls) {
-  if (falls < 2) return {1, 100};
-  if (falls < 6) return {2, 80};
-  if (falls <= 10) return {3, 60};
-  return {4, 10};
-}
 
 void SetX(Node& node, float x) {
   const Vec3 at = node.Position();
@@ -100,6 +93,13 @@ void SetLocalZ(Node& node, float z) {
 }  // namespace
 
 int MiniGameHorseRace::GameId() const { return MiniGameId::kHorseRace; }
+
+MiniGameHorseRace::Placing MiniGameHorseRace::PlacingOf(int falls) {
+  if (falls < 2) return {1, 100};
+  if (falls < 6) return {2, 80};
+  if (falls <= 10) return {3, 60};
+  return {4, 10};
+}
 
 void MiniGameHorseRace::Describe(Fields& fields) {
   fields("effect", effect);
@@ -149,7 +149,7 @@ void MiniGameHorseRace::OnStart() {
     faller->OnComplete.Add(this, &MiniGameHorseRace::OnFalldownComplete);
 
   state = GState::SET;
-  CTouchManager::Instance().TouchActions.Add(this, &MiniGameHorseRace::OnTouched);
+  Listen();
 
   playerSlot = horse->GetNode().Require<RiderSlot>();
   playerSlot->SetDisplayIndex(RiderSlot::kNone);
@@ -228,13 +228,26 @@ void MiniGameHorseRace::OnRelease(const VTouch&) {
 
 void MiniGameHorseRace::ClearTouch() {
   if (!touchListener) return;
-  CTouchManager::Instance().RemoveListener(touchListener);
+  if (CTouchManager::Exists()) CTouchManager::Instance().RemoveListener(touchListener);
   touchListener.reset();
+}
+
+void MiniGameHorseRace::Listen() {
+  if (listening_) return;
+  CTouchManager::Instance().TouchActions.Add(this, &MiniGameHorseRace::OnTouched);
+  listening_ = true;
+}
+
+void MiniGameHorseRace::StopListening() {
+  ClearTouch();
+  if (listening_ && CTouchManager::Exists())
+    CTouchManager::Instance().TouchActions.Remove(this, &MiniGameHorseRace::OnTouched);
+  listening_ = false;
 }
 
 void MiniGameHorseRace::ShowRider() {
   playerSlot->SetDisplayIndex(PLAYER_2_SLOT[skin]);
-  if (const Ref<Armature> rider = playerSlot->Shown()) rider->Play("ride", Armature::kEndless);
+  if (const Ref<Armature> rider = playerSlot->Shown()) rider->Play(kRide, Armature::kEndless);
 }
 
 void MiniGameHorseRace::OnCountDownComlete() {
@@ -319,7 +332,7 @@ void MiniGameHorseRace::OnHorseHitBlock(bool isBlock) {
   playerSlot->SetDisplayIndex(RiderSlot::kNone);
   const Ref<Armature> faller = falldownPlayers[skin];
   faller->GetNode().SetActive(true);
-  faller->GoToAndPlay(kTumble, kFallFrame, 1);
+  faller->GoToAndPlay(kTumble, kTumbleFromSeconds, 1);
   const Vec3 horseAt = horse->GetNode().Position();
   faller->GetNode().SetPosition(
       {horseAt.x + kFallFrom.x, horseAt.y + kFallFrom.y, faller->GetNode().Position().z});
@@ -361,7 +374,7 @@ void MiniGameHorseRace::OnTouchFinishLine() {
   horse->Play(kStand, Armature::kEndless);
   playerSlot->SetDisplayIndex(PLAYER_2_SLOT[skin]);
 
-  const auto [rank, score] = ByFalls(stunNum);
+  const auto [rank, score] = PlacingOf(stunNum);
   ShowMood(rank);
   effect->SetActive(true);
   XFrameUtils::DelayCall(*this, Seconds{kEffectAgainAfter}, [this] {
@@ -377,8 +390,8 @@ void MiniGameHorseRace::OnTouchFinishLine() {
 
 void MiniGameHorseRace::ShowMood(int rank) {
   const bool won = rank < GameResultPage::kNoMedalRank;
-  if (const Ref<Armature> rider = playerSlot->Shown()) rider->Play(won ? "cheer" : "sad", Armature::kEndless);
-  for (const Ref<Animator>& crowd : crowds) crowd->Play(won ? "cheer" : "idle");
+  if (const Ref<Armature> rider = playerSlot->Shown()) rider->Play(won ? kCheer : kSad, Armature::kEndless);
+  for (const Ref<Animator>& crowd : crowds) crowd->Play(won ? kCheer : kCrowdIdle);
 }
 
 void MiniGameHorseRace::SetRunVolume(float volume) {
@@ -393,25 +406,22 @@ void MiniGameHorseRace::StopRunClip() {
 }
 
 void MiniGameHorseRace::DoBack() {
-  ClearTouch();
-  CTouchManager::Instance().TouchActions.Remove(this, &MiniGameHorseRace::OnTouched);
+  StopListening();
   leaving_ = true;
   MiniGameManager::Instance().ExitMiniGame();
 }
 
 void MiniGameHorseRace::OnRemove() {
   StopRunClip();
-  ClearTouch();
+  // The touch manager outlives the race's scene.
+  StopListening();
 }
 
 void MiniGameHorseRace::DoRestart() {
   MiniGameManager::Instance().ShowResetHandle(WhileAlive(*this, [this] {
-    if (leaving_) {
-      // A way out that was refused while the interstitial was pending: the race goes on after all.
-      leaving_ = false;
-      CTouchManager::Instance().TouchActions.Remove(this, &MiniGameHorseRace::OnTouched);
-      CTouchManager::Instance().TouchActions.Add(this, &MiniGameHorseRace::OnTouched);
-    }
+    // A way out that was refused while the interstitial was pending: the race goes on after all.
+    leaving_ = false;
+    Listen();
     StopRunClip();
     effect->SetActive(false);
     timeBoard->ResetGame();
@@ -435,7 +445,7 @@ void MiniGameHorseRace::DoRestart() {
     horseCtrller->EnableCollider(true);
     playerSlot->SetDisplayIndex(RiderSlot::kNone);
     for (const Ref<Armature>& faller : falldownPlayers) faller->GetNode().SetActive(false);
-    for (const Ref<Animator>& crowd : crowds) crowd->Play("idle");
+    for (const Ref<Animator>& crowd : crowds) crowd->Play(kCrowdIdle);
     reslovedBlocks = 0;
     stunNum = 0;
     PrepareGame();

@@ -35,6 +35,13 @@ class MiniGameHorseRace final : public Script, public IMiniGame {
   static constexpr std::array<int, 4> PLAYER_2_SLOT{1, 0, 2, 3};
   static inline const std::map<int, int> SkinDict{{0, 0}, {1, 2}, {2, 1}, {3, 3}};
 
+  struct Placing {
+    int rank;  // 4 wins no medal.
+    int score;
+  };
+  // What a race with this many falls earns.
+  static Placing PlacingOf(int falls);
+
   int GameId() const override;
   void DoBack() override;
   void DoRestart() override;
@@ -64,6 +71,9 @@ class MiniGameHorseRace final : public Script, public IMiniGame {
   void OnStart() override;
   void OnUpdate() override;
   void OnRemove() override;
+  void Listen();
+  // Also drops the dragged rider's finger.
+  void StopListening();
   void StopRunClip();
   void SetRunVolume(float volume);
   Vec3 WorldPointOf(const VTouch& touch) const;
@@ -105,7 +115,8 @@ class MiniGameHorseRace final : public Script, public IMiniGame {
   float nextBackSpot = 0, nextMidSpot = 0, nextRunSpot = 0;
   Ref<AudioClipBase> runClip;
   int stunNum = 0;
-  bool leaving_ = false;  // Nothing is shown once the child has asked to leave.
+  bool listening_ = false;  // To the touches that begin.
+  bool leaving_ = false;    // Nothing is shown once the child has asked to leave.
 };
 
 }  // namespace kiru
