@@ -19,7 +19,7 @@ void DragInfUnits_CB::OnDragStart(KiruGesture& gesture) {
   LetGo();  // Of another finger's item, which would else hang in the air.
   SetLatestGestureFingerIndex(gesture.FingerIndex);
 
-  const Ref<IKiruUnit> item = CurScene().SpawnUnit(CustomBehaviourCfg.relatedIntVal);
+  const Ref<IKiruUnit> item = CurScene().SpawnUnit(HandedOutUnitId(gesture));
   draggerUnit = item->GetTargetBehaviourDecorator<KiruDraggerDecorator>();
   if (!draggerUnit) {
     Interact().DiposeUnit(*item);
@@ -46,6 +46,11 @@ void DragInfUnits_CB::OnDragEnd(KiruGesture& gesture) {
   if (!IsCarrying(gesture)) return;
   newGesture->ScreenPos = gesture.ScreenPos;
   LetGo();
+}
+
+void DragInfUnits_CB::Dispose() {
+  LetGo();
+  KiruCustomDecoratorBase::Dispose();
 }
 
 bool DragInfUnits_CB::IsCarrying(const KiruGesture& gesture) const {
