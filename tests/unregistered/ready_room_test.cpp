@@ -288,6 +288,11 @@ TEST_F(ReadyRoomTest, WhatStandsOnTheCrownStandHidesItsNecklace) {
     EnterWith(collected ? std::initializer_list<EPuzzleEvent>{EPuzzleEvent::CROWN_CASE_NECKLACE_COLLECTED}
                         : std::initializer_list<EPuzzleEvent>{});
     EXPECT_EQ(Shows("crown_stand", "necklace"), collected) << "as the first showing leaves it";
+    ASSERT_EQ(CarrierOf("hair_ribbon"), "full_stand");
+    EXPECT_EQ(Shows("full_stand", "necklace"), collected) << "whatever stands on it from the start";
+    Carry("hair_ribbon", {-4, -4.8f});
+    ASSERT_EQ(CarrierOf("hair_ribbon"), "floor");
+    EXPECT_EQ(Shows("full_stand", "necklace"), !collected);
     PullFlower(13056, PointOf("crown_stand", "collider"));
     ASSERT_EQ(CarrierOf("tulip"), "crown_stand");
     EXPECT_FALSE(Shows("crown_stand", "necklace"));
