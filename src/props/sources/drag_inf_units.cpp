@@ -17,9 +17,11 @@ void DragInfUnits_CB::AddEvent() {
 void DragInfUnits_CB::OnDragStart(KiruGesture& gesture) {
   if (!IsFirstHit(gesture)) return;
   LetGo();  // Of another finger's item, which would else hang in the air.
+  const std::optional<int> itemId = HandedOutUnitId(gesture);
+  if (!itemId) return;
   SetLatestGestureFingerIndex(gesture.FingerIndex);
 
-  const Ref<IKiruUnit> item = CurScene().SpawnUnit(HandedOutUnitId(gesture));
+  const Ref<IKiruUnit> item = CurScene().SpawnUnit(*itemId);
   draggerUnit = item->GetTargetBehaviourDecorator<KiruDraggerDecorator>();
   if (!draggerUnit) {
     Interact().DiposeUnit(*item);

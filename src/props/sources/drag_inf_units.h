@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "interact/behaviour/kiru_custom_decorator_base.h"
 
 namespace kiru {
@@ -16,8 +18,10 @@ class DragInfUnits_CB : public KiruCustomDecoratorBase {
   void Dispose() override;
 
  protected:
-  // The unit row of the item that a drag beginning with this gesture carries away.
-  virtual int HandedOutUnitId(const KiruGesture&) const { return CustomBehaviourCfg.relatedIntVal; }
+  // The unit row of the item that a drag beginning with this gesture carries away; none hands out nothing.
+  virtual std::optional<int> HandedOutUnitId(const KiruGesture&) const {
+    return CustomBehaviourCfg.relatedIntVal;
+  }
 
  private:
   void AddEvent() override;

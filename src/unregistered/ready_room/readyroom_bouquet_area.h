@@ -5,13 +5,14 @@
 namespace kiru {
 
 // The ready room's flowers: a drag that starts on one of the area's colliders pulls out a new flower, whose
-// unit row is that collider's node name.
+// unit row is that collider's node name. A collider of another name is a mistake of the content: it is
+// reported, and hands out nothing.
 class ReadyroomBouquetArea_CB : public DragInfUnits_CB {
  public:
   using DragInfUnits_CB::DragInfUnits_CB;
 
  protected:
-  int HandedOutUnitId(const KiruGesture& gesture) const override;
+  std::optional<int> HandedOutUnitId(const KiruGesture& gesture) const override;
 };
 
 }  // namespace kiru
