@@ -241,6 +241,17 @@ TEST_F(ReadyRoomTest, APulledFlowerFollowsTheFingerAndIsLetGoWhenTheAreaGoes) {
   EXPECT_EQ(CarrierOf("daisy"), "floor") << "dropped, not left hanging in the air";
 }
 
+TEST_F(ReadyRoomTest, ABunchThatNamesNoFlowerIsReportedAndHandsOutNothing) {
+  EnterWith({});
+  const size_t units = CurScene().SceneUnitDict.size();
+  Drag(Unit("flower_area")->TrsKiru()->Require("leaf"), At({0, 0}));
+  Wait(kSettleSeconds);
+  EXPECT_EQ(CurScene().SceneUnitDict.size(), units);
+  EXPECT_THAT(TakeFailures(), testing::ElementsAre(testing::HasSubstr("'leaf' names no unit row")));
+  PullFlower(13054, {0, -4.8f});
+  EXPECT_EQ(CarrierOf("rose"), "floor") << "the others still work";
+}
+
 TEST_F(ReadyRoomTest, AMakerDisposedWhileAFlowerFallsIntoItTakesTheFlowerAlong) {
   EnterWith({});
   PullFlower(13054, MakerTop());
@@ -287,9 +298,9 @@ TEST_F(ReadyRoomTest, WhatStandsOnTheCrownStandHidesItsNecklace) {
     SCOPED_TRACE(collected ? "collected" : "not collected");
     EnterWith(collected ? std::initializer_list<EPuzzleEvent>{EPuzzleEvent::CROWN_CASE_NECKLACE_COLLECTED}
                         : std::initializer_list<EPuzzleEvent>{});
-    EXPECT_EQ(Shows("crown_stand", "necklace"), collected) << "as the first showing leaves it";
+    EXPECT_FALSE(Shows("crown_stand", "necklace")) << "a collected necklace never shows";
     ASSERT_EQ(CarrierOf("hair_ribbon"), "full_stand");
-    EXPECT_EQ(Shows("full_stand", "necklace"), collected) << "whatever stands on it from the start";
+    EXPECT_FALSE(Shows("full_stand", "necklace"));
     Carry("hair_ribbon", {-4, -4.8f});
     ASSERT_EQ(CarrierOf("hair_ribbon"), "floor");
     EXPECT_EQ(Shows("full_stand", "necklace"), !collected);

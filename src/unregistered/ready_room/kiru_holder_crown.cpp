@@ -32,8 +32,8 @@ void KiruHolderCrown::RemovePlacerFromHolderHandle(KiruIndex placer) {
 void KiruHolderCrown::OnSceneLoadedHandle(int sceneId) {
   if (ifInit || !IsInScene(sceneId)) return;
   ifNecklaceCollected = Puzzle::IsDone(Puzzle::EPuzzleEvent::CROWN_CASE_NECKLACE_COLLECTED);
-  // The opposite of the rule on removal, and so it stays.
-  colNecklace->GetNode().SetActive(ifNecklaceCollected);
+  // Until something is taken off the stand the necklace stays hidden, so that a collected one never shows.
+  colNecklace->GetNode().SetActive(false);
   ifInit = true;
 }
 

@@ -4,9 +4,9 @@
 
 namespace kiru {
 
-// A stand with a necklace on "necklace". Whatever stands on it hides the necklace; when it is taken off the
-// necklace shows again, unless it has been collected. A tap takes the necklace away, and it is the only part
-// of the stand that a finger selects.
+// A stand with a necklace on "necklace", hidden when the venue is first shown. Whatever stands on it hides
+// the necklace; when it is taken off the necklace shows, unless it has been collected. A tap takes the
+// necklace away, and it is the only part of the stand that a finger selects.
 class KiruHolderCrown : public KiruHolderDecorator {
  public:
   using KiruHolderDecorator::KiruHolderDecorator;

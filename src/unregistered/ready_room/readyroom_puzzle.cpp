@@ -120,10 +120,9 @@ void ReadyroomPuzzle_CB::InitPuzzleState() {
 }
 
 void ReadyroomPuzzle_CB::ReceivePuzzleOneTriggeredHandle() {
-  // Slots are counted as the board stands now; one that has gone since the start counts no more.
-  const auto counted = std::min(puzzles_.size(), static_cast<size_t>(trsPuzzles->ChildCount()));
-  ifAllTriggered = std::all_of(puzzles_.begin(), puzzles_.begin() + static_cast<std::ptrdiff_t>(counted),
-                               [](const std::unique_ptr<PuzzleItem>& item) { return item->IfTriggered(); });
+  // Another board's slot, heard before this board has any.
+  if (!ifInit) return;
+  ifAllTriggered = std::ranges::all_of(puzzles_, [](const auto& item) { return item->IfTriggered(); });
   if (!ifAllTriggered || process != kWaiting) return;
   SetPuzzleState(EPuzzleState::show);
   process = kShowing;
