@@ -17,9 +17,11 @@ void DragInfUnits_CB::AddEvent() {
 void DragInfUnits_CB::OnDragStart(KiruGesture& gesture) {
   if (!IsFirstHit(gesture)) return;
   LetGo();  // Of another finger's item, which would else hang in the air.
+  const std::optional<int> itemId = HandedOutUnitId(gesture);
+  if (!itemId) return;
   SetLatestGestureFingerIndex(gesture.FingerIndex);
 
-  const Ref<IKiruUnit> item = CurScene().SpawnUnit(CustomBehaviourCfg.relatedIntVal);
+  const Ref<IKiruUnit> item = CurScene().SpawnUnit(*itemId);
   draggerUnit = item->GetTargetBehaviourDecorator<KiruDraggerDecorator>();
   if (!draggerUnit) {
     Interact().DiposeUnit(*item);
@@ -46,6 +48,11 @@ void DragInfUnits_CB::OnDragEnd(KiruGesture& gesture) {
   if (!IsCarrying(gesture)) return;
   newGesture->ScreenPos = gesture.ScreenPos;
   LetGo();
+}
+
+void DragInfUnits_CB::Dispose() {
+  LetGo();
+  KiruCustomDecoratorBase::Dispose();
 }
 
 bool DragInfUnits_CB::IsCarrying(const KiruGesture& gesture) const {

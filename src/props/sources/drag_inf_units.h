@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "interact/behaviour/kiru_custom_decorator_base.h"
 
 namespace kiru {
@@ -8,9 +10,18 @@ class KiruDraggerDecorator;
 
 // A basket that never runs out: a drag that starts on it carries a new item away.
 // Row: relatedIntVal the item's unit row, which must have a dragger; relatedIntVals one sound, or none.
-class DragInfUnits_CB final : public KiruCustomDecoratorBase {
+class DragInfUnits_CB : public KiruCustomDecoratorBase {
  public:
   using KiruCustomDecoratorBase::KiruCustomDecoratorBase;
+
+  // Lets go of an item still in the hand, which would else hang in the air.
+  void Dispose() override;
+
+ protected:
+  // The unit row of the item that a drag beginning with this gesture carries away; none hands out nothing.
+  virtual std::optional<int> HandedOutUnitId(const KiruGesture&) const {
+    return CustomBehaviourCfg.relatedIntVal;
+  }
 
  private:
   void AddEvent() override;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/routine.h"
+#include "interact/behaviour/kiru_custom_decorator_base.h"
+
+namespace kiru {
+
+class Animator;
+
+// A hanging plant that shakes when tapped, and takes no further tap until the shake has played through. Its
+// animator, the first in the view, has the triggers "name" (at rest) and "shake". Row: relatedIntVal the
+// tap's sound, 0 for none.
+class ReadyroomTopPlant_CB : public KiruCustomDecoratorBase {
+ public:
+  static constexpr const char* IDLE_ANIM_NAME = "name";
+  static constexpr const char* SHAKE_ANIM_NAME = "shake";
+
+  using KiruCustomDecoratorBase::KiruCustomDecoratorBase;
+
+  bool IsShaking() const { return static_cast<bool>(AnimRoutine); }
+
+ protected:
+  void SetUp() override;
+  void AddEvent() override;
+
+ private:
+  void OnClickHandle();
+  Routine ShakeRoutine();
+
+  Ref<Animator> amtPlant;
+  // Runs while it shakes.
+  RoutineHandle AnimRoutine;
+};
+
+}  // namespace kiru
