@@ -9,6 +9,8 @@
 #include "interact/kind_registry.h"
 #include "interact/toy_box_test.h"
 #include "unregistered/puzzle/puzzle_manager.h"
+#include "unregistered/seashore/float_motion.h"
+#include "unregistered/seashore/kiru_holder_sea_float.h"
 #include "unregistered/seashore/platform_grid.h"
 #include "unregistered/seashore/seashore_door.h"
 #include "unregistered/seashore/seashore_left_desk.h"
@@ -21,6 +23,7 @@ using testing::Contains;
 using testing::HasSubstr;
 
 constexpr int kDeck = 1411;
+constexpr int kWater = 1412;
 
 constexpr auto kGridKind = static_cast<ECustomType>(79);
 constexpr auto kDoorKind = static_cast<ECustomType>(80);
@@ -38,6 +41,8 @@ class SeashoreTest : public ToyBoxTest {
     Kinds().Add<SeashoreWheel_CB>(kWheelKind);
     Kinds().Add<SeashoreLeftDesk_CB>(kLeftDeskKind);
     Kinds().Add<SeashoreRihgtDeskFoodArea_CB>(kRightDeskKind);
+    Kinds().Add<KiruHolderSeaFloat>(static_cast<EHolderType>(82));
+    Kinds().Add<KiruHolderSkyFloating>(static_cast<EHolderType>(83));
   }
 
   long TimesHeard(const std::string& sound) { return std::ranges::count(Sounds(), "sounds/" + sound); }
@@ -310,6 +315,85 @@ TEST_F(SeashoreDeskTest, AnItemOrACounterThatGoesInMidDragEndsTheHandOver) {
   Wait(kSettleSeconds);
   ASSERT_TRUE(item);
   EXPECT_EQ(CarrierOf(*item), "floor");
+}
+
+// The floats
+
+class SeashoreFloatTest : public SeashoreTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    Enter(kWater);
+  }
+  float Height(std::string_view name) const { return Unit(name)->TrsKiru()->LocalPosition().y; }
+  // The lowest and highest local height, as against `from`, over that time.
+  std::pair<float, float> RangeOver(std::string_view name, float from, float seconds) {
+    float low = 0, high = 0;
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      Step();
+      low = std::min(low, Height(name) - from);
+      high = std::max(high, Height(name) - from);
+    }
+    return {low, high};
+  }
+  bool Floats(std::string_view holder, std::string_view name) const {
+    const KiruIndex unit = Unit(name)->UnitIndex();
+    if (const auto sea = BehaviourOf<KiruHolderSeaFloat>(holder)) return sea->IsFloating(unit);
+    return BehaviourOf<KiruHolderSkyFloating>(holder)->IsFloating(unit);
+  }
+};
+
+TEST_F(SeashoreFloatTest, WhatFallsOntoTheSeaFloatSplashesAndBobsUntilItIsTakenOff) {
+  Carry("duck", PositionOf("sea_float") + Vec2(0, 2), 0);
+  Until("the duck lands", [&] { return Floats("sea_float", "duck"); });
+  EXPECT_EQ(CarrierOf("duck"), "sea_float");
+  EXPECT_EQ(TimesHeard("37002"), 1);
+  const float landed = Height("duck");
+  for (int pass = 0; pass < 2; ++pass) {
+    const auto [low, high] = RangeOver("duck", landed, FloatMotion::ANIM_DURATION);
+    EXPECT_NEAR(high, FloatMotion::kRise, 0.01f);
+    EXPECT_GT(low, -0.01f);
+  }
+
+  Carry("duck", {-7, -4.4f});
+  EXPECT_EQ(CarrierOf("duck"), "floor");
+  EXPECT_FALSE(Floats("sea_float", "duck"));
+  const float still = Height("duck");
+  Wait(1);
+  EXPECT_EQ(Height("duck"), still);
+}
+
+TEST_F(SeashoreFloatTest, TheCloudsUnitsFloatUntilTheVenueIsResetAndTheCloudItselfCannotBeTaken) {
+  EXPECT_TRUE(Floats("sky_cloud", "teddy"));
+  EXPECT_TRUE(Floats("sky_cloud", "trophy"));
+  Carry("beach_ball", PositionOf("sky_cloud") + Vec2(0, 0.2f), 0);
+  ASSERT_EQ(CarrierOf("beach_ball"), "sky_cloud");
+  EXPECT_TRUE(Floats("sky_cloud", "beach_ball"));
+  // Placed by hand, it has no pause: each pass starts where the last one ended.
+  const float placed = Height("beach_ball");
+  const auto [low, high] = RangeOver("beach_ball", placed, 2 * FloatMotion::ANIM_DURATION);
+  EXPECT_NEAR(high, FloatMotion::kRise, 0.01f);
+  EXPECT_GT(low, -0.01f);
+
+  const Vec2 cloud = PositionOf("sky_cloud");
+  Drag(At(cloud + Vec2(0, -0.4f)), At(cloud + Vec2(0, -3)));
+  Wait(0.5f);
+  EXPECT_EQ(PositionOf("sky_cloud"), cloud);
+
+  Events().Dispatch<EGameEvent::RESET_CURRENT_SCENE_STATE>(Interact().CurScene());
+  const float teddy = Height("teddy");
+  Wait(1);
+  EXPECT_EQ(Height("teddy"), teddy);
+  EXPECT_FALSE(Floats("sky_cloud", "teddy"));
+}
+
+TEST_F(SeashoreFloatTest, AFloatThatGoesTakesItsMotionAlong) {
+  Carry("duck", PositionOf("sea_float") + Vec2(0, 2), 0);
+  Until("the duck lands", [&] { return Floats("sea_float", "duck"); });
+  Interact().DisposeUnit(Unit("sea_float")->UnitIndex());
+  Interact().DisposeUnit(Unit("sky_cloud")->UnitIndex());
+  Wait(FloatMotion::ANIM_DURATION);
+  EXPECT_EQ(Unit("beach_ball")->KiruUnitCfg().unitName, "beach_ball");
 }
 
 }  // namespace
