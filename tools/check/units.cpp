@@ -49,6 +49,8 @@ void CheckHolder(const kiruHolderBehaviourItem& holder, const UnitNodes& nodes, 
        ExpectRow(Tables().p_kiruTriggerArea, holder.TriggerAreaId, at).polygonAreas) {
     nodes.ExpectCollider(node, "holder's area");
   }
+  // A kind that no enumeration names yet may keep its hold root elsewhere, as its class says.
+  if (BehaviourKindOf<int>(holder.id) >= std::ssize(KindNames<EHolderType>::kAll)) return;
   for (const int area : holder.holdAreaType) {
     nodes.ExpectNode(
         area == kPointArea ? "holdRoot/point/" + holder.pointRoot : "holdRoot/polygon/" + holder.polygonRoot,
