@@ -43,6 +43,7 @@ constexpr int kDeck = 1411;
 constexpr int kWater = 1412;
 constexpr int kStage = 1413;
 constexpr int kCafe = 1414;
+constexpr int kMisfits = 1415;
 
 constexpr auto kGridKind = static_cast<ECustomType>(79);
 constexpr auto kDoorKind = static_cast<ECustomType>(80);
@@ -682,6 +683,19 @@ TEST_F(SeashoreCafeTest, ACupUnderAnOutletFillsWithItsDrinkAndKeepsItUntilItIsDr
   Hover(0, {0, 0});
   Up(0);
   Step();
+}
+
+TEST_F(SeashoreTest, AMisbuiltMachineOrStageSaysSoAndWorksWithWhatItHas) {
+  Launch();
+  Enter(kMisfits);
+  EXPECT_THAT(TakeFailures(), testing::IsSupersetOf({HasSubstr("fewer than five outlets"),
+                                                     HasSubstr("the outlet 'tea' is named by no drink")}));
+  // Without outlets 4 and 5 a tap changes nothing; without buttons the stage's showing is silent.
+  TapUnit("small_machine", "trigger/4");
+  EXPECT_FALSE(BehaviourOf<SeashoreCoffeeTrigger_CB>("small_machine")->FireState());
+  LeaveAndComeBack();
+  EXPECT_FALSE(Unit("quiet_stage")->TrsKiru()->Require("l_eff")->IsActiveInHierarchy());
+  EXPECT_FALSE(BehaviourOf<KiruHolderSeashorePlatform>("quiet_stage")->SoundClip());
 }
 
 }  // namespace
