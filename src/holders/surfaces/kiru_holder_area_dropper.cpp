@@ -10,13 +10,19 @@ namespace kiru {
 
 void KiruHolderAreaDropper::Init() {
   KiruHolderDecorator::Init();
-  dropAreaCollider = TrsKiru()->Require<Collider>(DropAreaPath());
   InitNode();
+  if (!dropAreaCollider) dropAreaCollider = TrsKiru()->Require<Collider>(DropAreaPath());
 }
 
 void KiruHolderAreaDropper::InitNode() {
   trsMin = TrsKiru()->Require("min");
   trsMax = TrsKiru()->Require("max");
+}
+
+void KiruHolderAreaDropper::SetDropNodes(Ref<Node> min, Ref<Node> max, Ref<Collider> dropArea) {
+  trsMin = min;
+  trsMax = max;
+  dropAreaCollider = dropArea;
 }
 
 bool KiruHolderAreaDropper::GetHolderFilterCondition(const Placer& placer, const RayHit& hit) const {

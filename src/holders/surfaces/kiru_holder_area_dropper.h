@@ -36,6 +36,8 @@ class KiruHolderAreaDropper : public KiruHolderDecorator {
   virtual void DropOverHandle(Placer&) {}
 
   bool IsOnDropArea(const RayHit& hit) const { return hit.collider == dropAreaCollider; }
+  // For a kind whose landing line and drop area lie deeper than its root: its InitNode names them.
+  void SetDropNodes(Ref<Node> min, Ref<Node> max, Ref<Collider> dropArea);
 
   Ref<Node> trsMin, trsMax;
 
