@@ -1,0 +1,191 @@
+#include <algorithm>
+
+#include "engine/anim/armature.h"
+#include "engine/anim/particles.h"
+#include "framework/audio/audio_module.h"
+#include "interact/kind_registry.h"
+#include "interact/toy_box_test.h"
+#include "roles/body/role_body.h"
+#include "roles/views/kiru_role_view.h"
+#include "unregistered/hotel/hotel_center_light.h"
+#include "unregistered/hotel/hotel_curtain.h"
+#include "unregistered/hotel/hotel_stopcock.h"
+#include "unregistered/hotel/kiru_holder_hotel_bed.h"
+
+namespace kiru {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kHotelRooms = 1321;
+
+// Hears the light events that the lamps send to the room.
+class LightEar : public Object {
+ public:
+  std::vector<bool> inits;
+  std::vector<bool> updates;
+};
+
+class HotelTest : public ToyBoxTest {
+ protected:
+  // The kinds that no table names yet go by the numbers that the fixtures give them.
+  static void RegisterHotelKinds() {
+    Kinds().Add<HotelCurtain_CB>(static_cast<ECustomType>(65));
+    Kinds().Add<HotelDrawerCover_CB>(static_cast<ECustomType>(66));
+    Kinds().Add<HotelCenterLight_CB>(static_cast<ECustomType>(67));
+    Kinds().Add<HotelStopcock_CB>(static_cast<ECustomType>(68));
+    Kinds().Add<KiruHolderHotelBed>(static_cast<EHolderType>(65));
+  }
+  void EnterRooms() {
+    Launch();
+    RegisterHotelKinds();
+    Events().AddEventListener<EGameEvent::INIT_LIGHT_STATE>(
+        &ear,
+        [this](const Payload<EGameEvent::INIT_LIGHT_STATE>& init) { ear.inits.push_back(init.value1); });
+    Events().AddEventListener<EGameEvent::UPDATE_SCENE_LIGHT_INTENSITY>(
+        &ear, [this](const DKValue<KiruIndex, bool>& update) { ear.updates.push_back(update.value); });
+    Enter(kHotelRooms);
+  }
+
+  bool Shows(std::string_view unit, std::string_view path = "") const {
+    return Unit(unit)->TrsKiru()->Require(path)->IsActiveInHierarchy();
+  }
+  long TimesHeard(int sound) { return std::ranges::count(Sounds(), "sounds/" + std::to_string(sound)); }
+  static bool IsSounding(int sound) {
+    return std::ranges::any_of(Audio().LiveSounds(), [&](const auto& live) {
+      return live.first.AssetPath == "sounds/" + std::to_string(sound);
+    });
+  }
+  static void Leave() { Events().Dispatch<EGameEvent::RESET_CURRENT_SCENE_STATE>(Interact().CurScene()); }
+  const RoleBody& BodyOf(std::string_view role) const { return *RoleBodyOf(*Unit(role)); }
+
+  LightEar ear;
+};
+
+TEST_F(HotelTest, ACurtainStartsOffSilentlyAndEachTapTurnsItWithItsOwnSound) {
+  EnterRooms();
+  EXPECT_TRUE(Shows("window_curtain", "off"));
+  EXPECT_FALSE(Shows("window_curtain", "on"));
+  EXPECT_EQ(TimesHeard(20004) + TimesHeard(23004), 0);
+
+  TapUnit("window_curtain");
+  EXPECT_TRUE(Shows("window_curtain", "on"));
+  EXPECT_FALSE(Shows("window_curtain", "off"));
+  EXPECT_EQ(TimesHeard(20004), 1);
+  EXPECT_EQ(TimesHeard(23004), 0);
+  TapUnit("window_curtain");
+  EXPECT_TRUE(Shows("window_curtain", "off"));
+  EXPECT_EQ(TimesHeard(23004), 1);
+
+  LeaveAndComeBack();
+  EXPECT_TRUE(Shows("window_curtain", "off")) << "a visit changes nothing";
+  const long before = TimesHeard(20004) + TimesHeard(23004);
+  TapUnit("quiet_curtain");
+  TapUnit("quiet_curtain");
+  EXPECT_TRUE(Shows("quiet_curtain", "off"));
+  EXPECT_EQ(TimesHeard(20004) + TimesHeard(23004), before) << "a row with no sounds is silent";
+}
+
+TEST_F(HotelTest, TheDrawerCoverShowsWhatIsBehindItOnlyWhileOn) {
+  EnterRooms();
+  EXPECT_FALSE(Shows("drawer_toy"));
+  TapUnit("drawer_cover");
+  EXPECT_TRUE(Shows("drawer_toy"));
+  EXPECT_EQ(TimesHeard(20004), 1);
+  TapUnit("drawer_cover");
+  EXPECT_FALSE(Shows("drawer_toy"));
+  EXPECT_EQ(TimesHeard(23004), 1);
+}
+
+TEST_F(HotelTest, TheCentreLightStartsLitFromItsRowAndATapDarkensItWithoutASound) {
+  EnterRooms();
+  const auto lamp = BehaviourOf<HotelCenterLight_CB>("centre_light");
+  const auto figure = Unit("centre_light")->TrsKiru()->Require<Armature>("lamp");
+  const auto glow = Unit("centre_light")->TrsKiru()->Require<Particles>("glow");
+  EXPECT_THAT(ear.inits, ElementsAre(true));
+  EXPECT_THAT(ear.updates, IsEmpty());
+  EXPECT_TRUE(lamp->ShowState());
+  EXPECT_EQ(figure->LastAnimationName(), "hd");
+  EXPECT_TRUE(figure->IsPlaying());
+  EXPECT_TRUE(glow->IsPlaying());
+
+  TapUnit("centre_light");
+  EXPECT_FALSE(lamp->ShowState());
+  EXPECT_EQ(figure->LastAnimationName(), "mo");
+  EXPECT_THAT(ear.updates, ElementsAre(false));
+  EXPECT_EQ(TimesHeard(20004), 0) << "its row's sounds are not for it";
+  TapUnit("centre_light");
+  EXPECT_THAT(ear.updates, ElementsAre(false, true));
+  EXPECT_EQ(figure->LastAnimationName(), "hd");
+  LeaveAndComeBack();
+  EXPECT_THAT(ear.inits, ElementsAre(true)) << "only the first showing sets it from the row";
+}
+
+TEST_F(HotelTest, TheTapRunsWaterUntilTappedAgainAndLeavingSilencesOnlyItsSound) {
+  EnterRooms();
+  const auto tap = BehaviourOf<HotelStopcock_CB>("bath_tap");
+  const auto water = Unit("bath_tap")->TrsKiru()->Require<Particles>("water");
+  EXPECT_FALSE(tap->WaterState());
+  EXPECT_FALSE(IsSounding(23010));
+
+  TapUnit("bath_tap", "handle_collider");
+  EXPECT_TRUE(tap->WaterState());
+  EXPECT_TRUE(water->IsPlaying());
+  EXPECT_TRUE(IsSounding(23010));
+
+  Leave();
+  Step();
+  EXPECT_FALSE(IsSounding(23010));
+  EXPECT_TRUE(water->IsPlaying());
+  LeaveAndComeBack();
+  EXPECT_TRUE(IsSounding(23010)) << "coming back starts the running water's sound again";
+  EXPECT_EQ(TimesHeard(23010), 2);
+
+  TapUnit("bath_tap", "spout_collider");
+  EXPECT_FALSE(tap->WaterState());
+  Step();
+  EXPECT_FALSE(IsSounding(23010));
+  Until("the water has stopped", [&] { return !water->IsPlaying(); });
+}
+
+TEST_F(HotelTest, EachRoleSleepsOnTheNearestFreePlaceAndAFullBedTakesNoMore) {
+  EnterRooms();
+  const Vec2 bed = PositionOf("hotel_bed");
+  const auto sleepsAt = [&](std::string_view role, std::string_view place) {
+    const Vec2 sortNode = Unit(role)->TrsSortRoot()->Position();
+    EXPECT_LT(Distance(sortNode, PointOf("hotel_bed", place)), 0.06f) << role << " is not on " << place;
+  };
+  Carry("teddy", bed + Vec2(-0.3f, 0.6f));
+  EXPECT_EQ(CarrierOf("teddy"), "hotel_bed") << "a thing lies on the bed without taking a place";
+  Carry("rabbit", bed + Vec2(1.7f, 0.6f));
+  EXPECT_EQ(CarrierOf("rabbit"), "hotel_bed");
+  EXPECT_TRUE(BodyOf("rabbit").IfLying);
+  EXPECT_FALSE(BodyOf("rabbit").ifOpenInertia);
+  sleepsAt("rabbit", "nodes/right");
+  Carry("cat", bed + Vec2(1.8f, 0.6f));
+  sleepsAt("cat", "nodes/middle");
+  Carry("deer", bed + Vec2(2.2f, 0.6f));
+  sleepsAt("deer", "nodes/left");
+  Carry("fox", bed + Vec2(0, 0.6f));
+  EXPECT_NE(CarrierOf("fox"), "hotel_bed") << "every place is taken";
+  EXPECT_FALSE(BodyOf("fox").IfLying);
+
+  Carry("cat", {-7, -5});
+  EXPECT_EQ(CarrierOf("cat"), "floor");
+  EXPECT_FALSE(BodyOf("cat").IfLying);
+  EXPECT_TRUE(BodyOf("cat").ifOpenInertia);
+  Carry("fox", bed + Vec2(-2.5f, 0.6f));
+  EXPECT_EQ(CarrierOf("fox"), "hotel_bed");
+  sleepsAt("fox", "nodes/middle");
+}
+
+TEST_F(HotelTest, ABedWithNoPlacesRefusesEveryRole) {
+  EnterRooms();
+  Carry("rabbit", PositionOf("placeless_bed") + Vec2(0, 0.5f));
+  EXPECT_NE(CarrierOf("rabbit"), "placeless_bed");
+  EXPECT_FALSE(BodyOf("rabbit").IfLying);
+}
+
+}  // namespace
+}  // namespace kiru
