@@ -1,16 +1,21 @@
 #include <algorithm>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/armature.h"
 #include "engine/anim/particles.h"
+#include "engine/physics/collider.h"
 #include "framework/audio/audio_module.h"
 #include "interact/kind_registry.h"
 #include "interact/toy_box_test.h"
 #include "roles/body/role_body.h"
 #include "roles/views/kiru_role_view.h"
+#include "unregistered/hotel/hotel_balloon.h"
 #include "unregistered/hotel/hotel_center_light.h"
 #include "unregistered/hotel/hotel_curtain.h"
 #include "unregistered/hotel/hotel_stopcock.h"
+#include "unregistered/hotel/hotel_wall_paint.h"
 #include "unregistered/hotel/kiru_holder_hotel_bed.h"
+#include "unregistered/puzzle/puzzle_manager.h"
 
 namespace kiru {
 namespace {
@@ -35,10 +40,14 @@ class HotelTest : public ToyBoxTest {
     Kinds().Add<HotelDrawerCover_CB>(static_cast<ECustomType>(66));
     Kinds().Add<HotelCenterLight_CB>(static_cast<ECustomType>(67));
     Kinds().Add<HotelStopcock_CB>(static_cast<ECustomType>(68));
+    Kinds().Add<HotelWallPaint_CB>(static_cast<ECustomType>(69));
+    Kinds().Add<HotelBalloon_CB>(static_cast<ECustomType>(70));
     Kinds().Add<KiruHolderHotelBed>(static_cast<EHolderType>(65));
   }
-  void EnterRooms() {
+  // The store's steps given are done.
+  void EnterRooms(std::initializer_list<Puzzle::EPuzzleEvent> done = {}) {
     Launch();
+    for (const Puzzle::EPuzzleEvent step : done) Puzzle::MarkDone(step);
     RegisterHotelKinds();
     Events().AddEventListener<EGameEvent::INIT_LIGHT_STATE>(
         &ear,
@@ -185,6 +194,99 @@ TEST_F(HotelTest, ABedWithNoPlacesRefusesEveryRole) {
   Carry("rabbit", PositionOf("placeless_bed") + Vec2(0, 0.5f));
   EXPECT_NE(CarrierOf("rabbit"), "placeless_bed");
   EXPECT_FALSE(BodyOf("rabbit").IfLying);
+}
+
+using WallState = HotelWallPaint_CB::EPaintState;
+using BalloonState = HotelBalloon_CB::EBalloonState;
+
+TEST_F(HotelTest, TheWallDoorOpensOnceItsButtonCallsUpTheBalloonAndItsSpotPutsItAway) {
+  EnterRooms();
+  const auto wall = BehaviourOf<HotelWallPaint_CB>("wall_paint");
+  const auto balloon = BehaviourOf<HotelBalloon_CB>("rising_balloon");
+  const auto sparkle = Unit("wall_paint")->TrsKiru()->Require<Particles>("sparkle");
+  const auto button = Unit("wall_paint")->TrsKiru()->Require<Collider>("button");
+  EXPECT_TRUE(sparkle->IsPlaying());
+  EXPECT_EQ(wall->PaintState(), WallState::idle);
+  EXPECT_FALSE(button->IsEnabled());
+  EXPECT_FALSE(Shows("rising_balloon", "balloon"));
+
+  TapUnit("wall_paint", "paint");
+  EXPECT_TRUE(Puzzle::IsDone(Puzzle::EPuzzleEvent::HOTEL_WALLPAINT_BEEN_TRIGGERED));
+  EXPECT_EQ(wall->PaintState(), WallState::idle) << "only the door opens the door";
+  Until("the sparkle has gone", [&] { return !sparkle->IsPlaying(); });
+  TapUnit("wall_paint", "door");
+  EXPECT_EQ(wall->PaintState(), WallState::show);
+  EXPECT_EQ(TimesHeard(20004), 1);
+  TapUnit("wall_paint", "door");
+  EXPECT_EQ(TimesHeard(20004), 1) << "a door that is opening takes no tap";
+  Until("the door is open", [&] { return wall->PaintState() == WallState::shown; });
+  EXPECT_TRUE(button->IsEnabled());
+
+  TapUnit("wall_paint", "button");
+  EXPECT_EQ(wall->PaintState(), WallState::hide);
+  EXPECT_FALSE(button->IsEnabled());
+  EXPECT_TRUE(Shows("rising_balloon", "balloon"));
+  EXPECT_EQ(balloon->BalloonState(), BalloonState::hd1);
+  EXPECT_FALSE(Shows("rising_balloon", "spot"));
+  Until("the balloon has risen", [&] { return balloon->BalloonState() == BalloonState::hd3; });
+  EXPECT_TRUE(Shows("rising_balloon", "spot"));
+  EXPECT_EQ(TimesHeard(23014), 1);
+
+  TapUnit("rising_balloon", "string");
+  EXPECT_EQ(balloon->BalloonState(), BalloonState::hd3) << "only the spot puts it away";
+  TapUnit("rising_balloon", "spot");
+  EXPECT_EQ(balloon->BalloonState(), BalloonState::hd2);
+  EXPECT_FALSE(Shows("rising_balloon", "spot"));
+  Events().Dispatch<TLXGameEvent::PRESS_HOTEL_WALLPAINT_BUTTON>();
+  EXPECT_EQ(balloon->BalloonState(), BalloonState::hd2) << "a balloon that is up does not rise again";
+
+  Leave();
+  EXPECT_EQ(wall->PaintState(), WallState::idle);
+  LeaveAndComeBack();
+  TapUnit("wall_paint", "door");
+  EXPECT_EQ(wall->PaintState(), WallState::idle) << "the door opens once in its life";
+}
+
+TEST_F(HotelTest, LeavingWhileTheDoorOpensLeavesItOpen) {
+  EnterRooms();
+  const auto wall = BehaviourOf<HotelWallPaint_CB>("wall_paint");
+  TapUnit("wall_paint", "door");
+  Leave();
+  EXPECT_EQ(wall->PaintState(), WallState::shown);
+  EXPECT_TRUE(Unit("wall_paint")->TrsKiru()->Require<Collider>("button")->IsEnabled());
+}
+
+TEST_F(HotelTest, OnceTheDiamondIsFoundTheDoorStaysShutAndTheBalloonFloatsFromTheStart) {
+  using enum Puzzle::EPuzzleEvent;
+  EnterRooms({PURPLE_DIAMOND_COLLECTED, HOTEL_WALLPAINT_BEEN_TRIGGERED});
+  const auto wall = BehaviourOf<HotelWallPaint_CB>("wall_paint");
+  const auto balloon = BehaviourOf<HotelBalloon_CB>("rising_balloon");
+  EXPECT_FALSE(Unit("wall_paint")->TrsKiru()->Require<Particles>("sparkle")->IsPlaying());
+  EXPECT_FALSE(Unit("wall_paint")->TrsKiru()->Require<Collider>("door")->IsEnabled());
+  TapUnit("wall_paint", "door");
+  EXPECT_EQ(wall->PaintState(), WallState::idle);
+  EXPECT_TRUE(Shows("rising_balloon", "balloon"));
+  EXPECT_EQ(balloon->BalloonState(), BalloonState::hd2);
+  EXPECT_FALSE(Shows("rising_balloon", "spot"));
+  Events().Dispatch<TLXGameEvent::PRESS_HOTEL_WALLPAINT_BUTTON>();
+  EXPECT_EQ(balloon->BalloonState(), BalloonState::hd2);
+}
+
+TEST_F(HotelTest, UnitsDisposedInMidActionLeaveNoSoundOrSleeperBehind) {
+  EnterRooms();
+  TapUnit("bath_tap", "handle_collider");
+  TapUnit("wall_paint", "door");
+  Carry("rabbit", PositionOf("hotel_bed") + Vec2(0, 0.6f));
+  ASSERT_EQ(CarrierOf("rabbit"), "hotel_bed");
+  for (const std::string_view name :
+       {"bath_tap", "wall_paint", "hotel_bed", "rising_balloon", "centre_light"})
+    Interact().DisposeUnit(Unit(name)->UnitIndex());
+  Events().Dispatch<TLXGameEvent::PRESS_HOTEL_WALLPAINT_BUTTON>();
+  Wait(kSettleSeconds);
+  EXPECT_FALSE(IsSounding(23010));
+  EXPECT_EQ(CarrierOf("rabbit"), "floor");
+  TapUnit("window_curtain");
+  EXPECT_TRUE(Shows("window_curtain", "on"));
 }
 
 }  // namespace
