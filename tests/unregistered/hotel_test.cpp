@@ -12,9 +12,11 @@
 #include "unregistered/hotel/hotel_balloon.h"
 #include "unregistered/hotel/hotel_center_light.h"
 #include "unregistered/hotel/hotel_curtain.h"
+#include "unregistered/hotel/hotel_rock_chair.h"
 #include "unregistered/hotel/hotel_stopcock.h"
 #include "unregistered/hotel/hotel_wall_paint.h"
 #include "unregistered/hotel/kiru_holder_hotel_bed.h"
+#include "unregistered/hotel/kiru_holder_rocking_chair.h"
 #include "unregistered/puzzle/puzzle_manager.h"
 
 namespace kiru {
@@ -24,6 +26,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr int kHotelRooms = 1321;
+constexpr int kHotelGarden = 1322;
 
 // Hears the light events that the lamps send to the room.
 class LightEar : public Object {
@@ -55,6 +58,15 @@ class HotelTest : public ToyBoxTest {
     Events().AddEventListener<EGameEvent::UPDATE_SCENE_LIGHT_INTENSITY>(
         &ear, [this](const DKValue<KiruIndex, bool>& update) { ear.updates.push_back(update.value); });
     Enter(kHotelRooms);
+  }
+
+  // The garden reuses some numbers of the rooms, so a test enters one of the two.
+  void EnterGarden() {
+    Launch();
+    Kinds().Add<HotelRockChair_CB>(static_cast<ECustomType>(65));
+    Kinds().Add<HotelRockChairPosSync_CB>(static_cast<ECustomType>(66));
+    Kinds().Add<KiruHolderRockingChair>(static_cast<EHolderType>(66));
+    Enter(kHotelGarden);
   }
 
   bool Shows(std::string_view unit, std::string_view path = "") const {
@@ -287,6 +299,64 @@ TEST_F(HotelTest, UnitsDisposedInMidActionLeaveNoSoundOrSleeperBehind) {
   EXPECT_EQ(CarrierOf("rabbit"), "floor");
   TapUnit("window_curtain");
   EXPECT_TRUE(Shows("window_curtain", "on"));
+}
+
+using ChairState = HotelRockChair_CB::EChairState;
+
+TEST_F(HotelTest, TheChairRocksWhileEitherSeatIsTakenAndItsRidersKeepTheirPlaceOnIt) {
+  EnterGarden();
+  const auto chair = BehaviourOf<HotelRockChair_CB>("rock_chair");
+  const auto figure = Unit("rock_chair")->TrsKiru()->Require<Armature>("figure");
+  const Vec2 cushionAtRest = PositionOf("chair_cushion");
+  EXPECT_EQ(chair->ChairState(), ChairState::Idle);
+  EXPECT_FALSE(figure->IsPlaying());
+  EXPECT_EQ(Unit("chair_cushion")->TrsKiru()->Position().z, 0);
+
+  const auto sitOn = [&](std::string_view who, std::string_view seat) {
+    Carry(who, PointOf(seat, "main/holdRoot/point") + Vec2(0, 0.3f));
+    ASSERT_EQ(CarrierOf(who), seat);
+  };
+  sitOn("rabbit", "chair_seat_b");
+  EXPECT_EQ(chair->ChairState(), ChairState::Rocking);
+  EXPECT_TRUE(figure->IsPlaying());
+  EXPECT_TRUE(IsSounding(23011));
+  Until("the cushion rides along",
+        [&] { return Distance(PositionOf("chair_cushion"), cushionAtRest) > 0.1f; });
+  // It follows before the figure takes its next pose, so it may be a frame behind.
+  EXPECT_LT(Distance(PositionOf("chair_cushion") - cushionAtRest, chair->BonePos() - chair->BoneOringinPos),
+            0.02f);
+
+  Leave();
+  Step();
+  EXPECT_FALSE(IsSounding(23011)) << "the creak leaves with the child";
+  EXPECT_EQ(chair->ChairState(), ChairState::Rocking);
+  LeaveAndComeBack();
+  EXPECT_TRUE(IsSounding(23011));
+
+  sitOn("cat", "chair_seat_a");
+  Carry("rabbit", {-8.5f, -5});
+  EXPECT_EQ(chair->ChairState(), ChairState::Rocking) << "the other seat is still taken";
+  Carry("cat", {-7, -5});
+  EXPECT_EQ(chair->ChairState(), ChairState::Idle);
+  Step();
+  EXPECT_FALSE(IsSounding(23011));
+  EXPECT_LT(Distance(PositionOf("chair_cushion"), cushionAtRest), 1e-4f)
+      << "at rest, the rider is where it began";
+}
+
+TEST_F(HotelTest, ARockingSeatShakesWhileSomeoneSitsOnIt) {
+  EnterGarden();
+  const auto rocker = Unit("rocking_stool")->TrsKiru()->Require<Animator>();
+  EXPECT_EQ(rocker->StateName(), "idle");
+  Carry("teddy", PointOf("rocking_stool", "main/holdRoot/point") + Vec2(0, 0.3f));
+  ASSERT_EQ(CarrierOf("teddy"), "rocking_stool");
+  EXPECT_EQ(rocker->StateName(), "shake");
+  Carry("rabbit", PointOf("rocking_stool", "main/holdRoot/point") + Vec2(0, 0.3f));
+  EXPECT_EQ(CarrierOf("rabbit"), "rocking_stool");
+  EXPECT_NE(CarrierOf("teddy"), "rocking_stool");
+  EXPECT_EQ(rocker->StateName(), "shake") << "the newcomer sits at once";
+  Carry("rabbit", {-8.5f, -5});
+  EXPECT_EQ(rocker->StateName(), "idle");
 }
 
 }  // namespace
