@@ -4,8 +4,11 @@
 #include "engine/anim/armature.h"
 #include "engine/anim/particles.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "framework/audio/audio_clip_base.h"
 #include "framework/audio/audio_module.h"
 #include "interact/kind_registry.h"
+#include "interact/scene_camera.h"
 #include "interact/toy_box_test.h"
 #include "roles/body/role_body.h"
 #include "roles/views/kiru_role_view.h"
@@ -15,8 +18,10 @@
 #include "unregistered/hotel/hotel_rock_chair.h"
 #include "unregistered/hotel/hotel_stopcock.h"
 #include "unregistered/hotel/hotel_wall_paint.h"
+#include "unregistered/hotel/kiru_dragger_hotel_petal.h"
 #include "unregistered/hotel/kiru_holder_hotel_bed.h"
 #include "unregistered/hotel/kiru_holder_rocking_chair.h"
+#include "unregistered/hotel/kiru_holder_waterpool.h"
 #include "unregistered/puzzle/puzzle_manager.h"
 
 namespace kiru {
@@ -66,6 +71,8 @@ class HotelTest : public ToyBoxTest {
     Kinds().Add<HotelRockChair_CB>(static_cast<ECustomType>(65));
     Kinds().Add<HotelRockChairPosSync_CB>(static_cast<ECustomType>(66));
     Kinds().Add<KiruHolderRockingChair>(static_cast<EHolderType>(66));
+    Kinds().Add<KiruHolderWaterpool>(static_cast<EHolderType>(67));
+    Kinds().Add<KiruDraggerHotelPetal>(static_cast<EDraggerType>(65));
     Enter(kHotelGarden);
   }
 
@@ -357,6 +364,47 @@ TEST_F(HotelTest, ARockingSeatShakesWhileSomeoneSitsOnIt) {
   EXPECT_EQ(rocker->StateName(), "shake") << "the newcomer sits at once";
   Carry("rabbit", {-8.5f, -5});
   EXPECT_EQ(rocker->StateName(), "idle");
+}
+
+TEST_F(HotelTest, APetalOverTheWaterIsTakenAtTheNextLookAndGoesHome) {
+  EnterGarden();
+  const Vec2 home = PositionOf("pink_petal");
+  PickUp(0, "pink_petal");
+  const long smokeBefore = TimesHeard(23008);
+  // A look is taken as the petal moves, on every tenth frame.
+  for (int move = 0; move < 20 && TimesHeard(23008) == smokeBefore; ++move)
+    MoveTo(0, "pink_petal", PositionOf("water_pool") + Vec2(0.9f + 0.05f * (move % 2), 0));
+  ASSERT_GT(TimesHeard(23008), smokeBefore) << "the pool has not taken the petal";
+  EXPECT_EQ(TimesHeard(23008), smokeBefore + 1) << "the first pool collider that takes it ends the look";
+  Up(0);
+  Wait(kSettleSeconds);
+  EXPECT_EQ(CarrierOf("pink_petal"), "floor");
+  EXPECT_LT(Distance(PositionOf("pink_petal"), home), 0.06f);
+  EXPECT_NE(CarrierOf("pink_petal"), "water_pool") << "the rest of the drag, its end too, is ignored";
+
+  Carry("white_petal", {6, 0});
+  EXPECT_EQ(TimesHeard(23008), smokeBefore + 1) << "away from the water it is a petal like any other";
+}
+
+TEST_F(HotelTest, ThePoolMurmursFainterWithDistanceAndNotAtAllAfterTheChildHasLeft) {
+  EnterGarden();
+  const auto pool = BehaviourOf<KiruHolderWaterpool>("water_pool");
+  Step(2);
+  ASSERT_TRUE(pool->FloatingClip());
+  const Vec2 camera = SceneCam().KiruCam()->GetNode().Position();
+  const float distance = Distance(PositionOf("water_pool"), camera);
+  EXPECT_NEAR(pool->FloatingClip()->Volume(), 1 - distance / 20, 1e-4f);
+
+  Leave();
+  Step(2);
+  EXPECT_EQ(pool->FloatingClip()->Volume(), 0);
+  LeaveAndComeBack();
+  EXPECT_NEAR(pool->FloatingClip()->Volume(), 1 - distance / 20, 1e-4f);
+  EXPECT_EQ(TimesHeard(23009), 1) << "one murmur for the pool's life";
+
+  Interact().DisposeUnit(Unit("water_pool")->UnitIndex());
+  Step();
+  EXPECT_FALSE(IsSounding(23009));
 }
 
 }  // namespace
