@@ -117,6 +117,10 @@ TEST_F(HotelTest, ACurtainStartsOffSilentlyAndEachTapTurnsItWithItsOwnSound) {
   TapUnit("quiet_curtain");
   EXPECT_TRUE(Shows("quiet_curtain", "off"));
   EXPECT_EQ(TimesHeard(20004) + TimesHeard(23004), before) << "a row with no sounds is silent";
+  TapUnit("half_curtain");
+  TapUnit("half_curtain");
+  EXPECT_TRUE(Shows("half_curtain", "off"));
+  EXPECT_EQ(TimesHeard(23008), 1) << "a row with one sound has none for turning off";
 }
 
 TEST_F(HotelTest, TheDrawerCoverShowsWhatIsBehindItOnlyWhileOn) {
@@ -355,6 +359,18 @@ TEST_F(HotelTest, TheChairRocksWhileEitherSeatIsTakenAndItsRidersKeepTheirPlaceO
       << "at rest, the rider is where it began";
 }
 
+TEST_F(HotelTest, AChairDisposedWhileItRocksFallsSilent) {
+  EnterGarden();
+  Carry("rabbit", PointOf("chair_seat_a", "main/holdRoot/point") + Vec2(0, 0.3f));
+  ASSERT_TRUE(IsSounding(23011));
+  Interact().DisposeUnit(Unit("rock_chair")->UnitIndex());
+  Step(2);
+  EXPECT_FALSE(IsSounding(23011));
+  const Vec2 cushion = PositionOf("chair_cushion");
+  Wait(0.5f);
+  EXPECT_EQ(PositionOf("chair_cushion"), cushion) << "with no chair, its rider stays put";
+}
+
 TEST_F(HotelTest, ARockingSeatShakesWhileSomeoneSitsOnIt) {
   EnterGarden();
   const auto rocker = Unit("rocking_stool")->TrsKiru()->Require<Animator>();
@@ -388,6 +404,12 @@ TEST_F(HotelTest, APetalOverTheWaterIsTakenAtTheNextLookAndGoesHome) {
 
   Carry("white_petal", {6, 0});
   EXPECT_EQ(TimesHeard(23008), smokeBefore + 1) << "away from the water it is a petal like any other";
+  PickUp(0, "green_leaf");
+  for (int move = 0; move < 20; ++move)
+    MoveTo(0, "green_leaf", PositionOf("water_pool") + Vec2(-0.9f + 0.05f * (move % 2), 0));
+  Up(0);
+  Wait(kSettleSeconds);
+  EXPECT_EQ(TimesHeard(23008), smokeBefore + 1) << "the pool takes only the petals that it can show";
 }
 
 TEST_F(HotelTest, ThePoolMurmursFainterWithDistanceAndNotAtAllAfterTheChildHasLeft) {
@@ -485,6 +507,26 @@ TEST_F(HotelGardenBedTest, ASproutLeftAloneGrowsPickableAndOnlyAGrownPlantCanBeP
   EXPECT_EQ(TimesHeard(23004), 1);
   EXPECT_EQ(CarrierOf("garden_daisy"), "floor") << "the pulled plant is carried on and let go like any thing";
   EXPECT_EQ(Spot(1).SoilState(), SoilState::PickedUp);
+}
+
+TEST_F(HotelGardenBedTest, ASecondFingerCannotPullWhileAPlantIsCarried) {
+  for (int spot = 0; spot < 2; ++spot) {
+    for (int pour = 0; pour < 2; ++pour)
+      Events().Dispatch<TLXGameEvent::TRY_TO_WATERING_SOIL>(Spot(spot).PlantCollider());
+  }
+  Down(0, At(SpotAt(0) + Vec2(0, 0.4f)));
+  Glide(0, At({-4, 1}), 0.2f);
+  Down(1, At(SpotAt(1) + Vec2(0, 0.4f)));
+  Glide(1, At({4, 1}), 0.2f);
+  EXPECT_EQ(FlowersNamed("garden_daisy"), 0);
+  EXPECT_EQ(Spot(1).SoilState(), SoilState::CanPickUp);
+  Up(1);
+  Glide(0, At({-3, 0}), 0.2f);
+  EXPECT_LT(Distance(PositionOf("garden_flower"), {-3, 0}), 1.5f)
+      << "the first plant still follows its finger";
+  Up(0);
+  Wait(kSettleSeconds);
+  EXPECT_EQ(CarrierOf("garden_flower"), "floor");
 }
 
 TEST_F(HotelGardenBedTest, APickedSpotStaysBareThreeSecondsThenGrowsBackInOne) {

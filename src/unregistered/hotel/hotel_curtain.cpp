@@ -1,7 +1,8 @@
 #include "unregistered/hotel/hotel_curtain.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
+#include "engine/core/error.h"
 #include "interact/kiru_interact_manager.h"
 
 namespace kiru {
@@ -36,11 +37,9 @@ void HotelCurtain_CB::ChangeCurtainState(ECurtainState target) {
   curtainState = target;
   goOff->SetActive(target == ECurtainState::Off);
   goOn->SetActive(target == ECurtainState::On);
-  if (!ifInit) return;
-  const std::vector<int>& sounds = CustomBehaviourCfg.relatedIntVals;
   const int index = target == ECurtainState::On ? kOnSoundIndex : kOffSoundIndex;
-  // A row with one sound plays it both ways.
-  if (!sounds.empty()) PlayListedSound(std::min(index, static_cast<int>(sounds.size()) - 1));
+  // A direction that the row gives no sound for is silent.
+  if (ifInit && index < std::ssize(CustomBehaviourCfg.relatedIntVals)) PlayListedSound(index);
 }
 
 void HotelDrawerCover_CB::OnSceneLoadedHandle() {
@@ -50,12 +49,14 @@ void HotelDrawerCover_CB::OnSceneLoadedHandle() {
       break;
     }
   }
+  if (!relatedHolder)
+    ReportFailure(KiruUnitCfg().unitName,
+                  fmt::format("no unit {} to cover", CustomBehaviourCfg.relatedIntVal));
   HotelCurtain_CB::OnSceneLoadedHandle();
 }
 
 void HotelDrawerCover_CB::ChangeCurtainState(ECurtainState target) {
   HotelCurtain_CB::ChangeCurtainState(target);
-  // A cover whose row names no unit covers nothing.
   if (relatedHolder) relatedHolder->TrsKiru()->SetActive(target == ECurtainState::On);
 }
 

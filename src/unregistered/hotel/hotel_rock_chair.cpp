@@ -1,5 +1,6 @@
 #include "unregistered/hotel/hotel_rock_chair.h"
 
+#include "engine/core/error.h"
 #include "framework/time/frame_hub.h"
 #include "holders/kiru_holder_decorator.h"
 #include "interact/model/kiru_scene.h"
@@ -38,6 +39,8 @@ void HotelRockChair_CB::OnSceneLoadedHandle(int sceneId) {
         holderB = unit->GetTargetBehaviourDecorator<KiruHolderDecorator>();
       if (holderA && holderB) break;
     }
+    // A missing seat counts as an empty one.
+    if (!holderA || !holderB) ReportFailure(KiruUnitCfg().unitName, "a seat of the rocking chair is missing");
     ifInit = true;
   }
   ChangeChairState(chairState);
@@ -62,6 +65,11 @@ void HotelRockChair_CB::ChangeChairState(EChairState state) {
   }
 }
 
+void HotelRockChair_CB::Dispose() {
+  KiruCustomDecoratorBase::Dispose();
+  chairClip.Stop();
+}
+
 void HotelRockChair_CB::StateReset() {
   KiruCustomDecoratorBase::StateReset();
   chairClip.Stop();
@@ -82,6 +90,7 @@ void HotelRockChairPosSync_CB::OnSceneLoadedHandle(int sceneId) {
       break;
     }
   }
+  if (!rockChair) ReportFailure(KiruUnitCfg().unitName, "there is no rocking chair to ride on");
   OriginPos = TrsKiru()->Position();
   ifIinit = true;
 }

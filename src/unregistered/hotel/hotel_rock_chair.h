@@ -29,6 +29,7 @@ class HotelRockChair_CB final : public KiruCustomDecoratorBase {
   Vec2 BoneOringinPos;
 
   void StateReset() override;
+  void Dispose() override;
 
  private:
   void SetUp() override;

@@ -3,8 +3,10 @@
 #include <charconv>
 
 #include "engine/anim/armature.h"
+#include "engine/core/error.h"
 #include "engine/physics/collider.h"
 #include "framework/audio/audio_module.h"
+#include "framework/data/data_manager.h"
 #include "framework/time/frame_hub.h"
 #include "interact/draggers/kiru_dragger_decorator.h"
 #include "interact/kiru_interact_manager.h"
@@ -50,27 +52,31 @@ bool HotelSoilField_CB::CanBeSelected(const UnitHit& current, const UnitHits&) c
 }
 
 void HotelSoilField_CB::OnBeginDragHandle(KiruGesture& gesture) {
-  if (!IsFirstHit(gesture)) return;
+  // One plant at a time: another finger would take the carried one away from the first.
+  if (!IsFirstHit(gesture) || draggerUnit) return;
   SetLatestGestureFingerIndex(gesture.FingerIndex);
   SoilItem* item = GetItemByCollider(gesture.FirstCollider);
   if (!item || item->SoilState() != ESoilState::CanPickUp) return;
+  const std::optional<int> unitId = item->PlantUnitId();
+  if (!unitId) return ReportFailure(KiruUnitCfg().unitName, "a plant spot is not named after a unit row");
 
-  CurCreateUnit = CurScene().SpawnUnit(item->PlantUnitId());
-  draggerUnit = CurCreateUnit->GetTargetBehaviourDecorator<KiruDraggerDecorator>();
-  if (!draggerUnit) {
-    Interact().DiposeUnit(*std::exchange(CurCreateUnit, {}));
-    Fail("what {} grows has no dragger", KiruUnitCfg().unitName);
-  }
+  CurCreateUnit = CurScene().SpawnUnit(*unitId);
   const Vec3 touched = KiruInteractUtils::ScreenPosToScenePos(gesture.ScreenPos);
   CurCreateUnit->TrsKiru()->SetPosition(touched);
   Effects().PlayStarEffAtPos(touched);
   Audio().PlaySound(kPulledOut);
+  item->MarkSoilState(ESoilState::PickedUp);
+  draggerUnit = CurCreateUnit->GetTargetBehaviourDecorator<KiruDraggerDecorator>();
+  if (!draggerUnit) {
+    // It stays where it came up, for the child to tap or leave.
+    CurCreateUnit = {};
+    return ReportFailure(KiruUnitCfg().unitName, "what it grows cannot be carried");
+  }
 
   newGesture = gesture.Clone();
   newGesture->RaycastRes.erase(newGesture->RaycastRes.begin());
   newGesture->FirstCollider = draggerUnit->DragCollider();
   draggerUnit->OnBeginDragUnit(*newGesture);
-  item->MarkSoilState(ESoilState::PickedUp);
 }
 
 bool HotelSoilField_CB::IsCarrying(const KiruGesture& gesture) const {
@@ -115,23 +121,26 @@ HotelSoilField_CB::SoilItem::SoilItem(HotelSoilField_CB& field, Ref<Node> root)
   FlowerRoutine = StartRoutine(field, PlantRoutine());
 }
 
-int HotelSoilField_CB::SoilItem::PlantUnitId() const {
+std::optional<int> HotelSoilField_CB::SoilItem::PlantUnitId() const {
   const std::string& name = Root->Name();
   int id = 0;
   const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
-  if (error != std::errc() || end != name.data() + name.size())
-    Fail("the plant spot '{}' is not named after a unit row", name);
+  if (error != std::errc() || end != name.data() + name.size() || !Tables().GetKiruUnitItemByID(id))
+    return std::nullopt;
   return id;
 }
 
 void HotelSoilField_CB::SoilItem::ReceiveWateringEventHandle(Ref<Collider> collider) {
-  if (collider != colPlant || soilState == ESoilState::CanPickUp) return;
-  // Watering a bare, picked spot counts for nothing: its regrowth sets it to Origin.
-  ChangeSoilState(static_cast<ESoilState>(static_cast<int>(soilState) + 1));
+  // A grown or picked spot takes no water, so that its regrowth is never cut short.
+  if (collider != colPlant) return;
+  if (soilState == ESoilState::Origin)
+    ChangeSoilState(ESoilState::Sprout);
+  else if (soilState == ESoilState::Sprout)
+    ChangeSoilState(ESoilState::CanPickUp);
 }
 
 void HotelSoilField_CB::SoilItem::OnAnimationCompleteHandle(const std::string& animation) {
-  if (animation == SPROUT_ANIM_NAME) soilState = ESoilState::CanPickUp;
+  if (animation == SPROUT_ANIM_NAME && soilState == ESoilState::Sprout) soilState = ESoilState::CanPickUp;
 }
 
 void HotelSoilField_CB::SoilItem::ChangeSoilState(ESoilState state) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/anim/tween.h"
@@ -32,8 +33,8 @@ class HotelSoilField_CB final : public KiruCustomDecoratorBase {
     // The field alone, without a change of picture.
     void MarkSoilState(ESoilState state) { soilState = state; }
     Ref<Collider> PlantCollider() const { return colPlant; }
-    // The unit row of what the grown plant yields.
-    int PlantUnitId() const;
+    // The unit row of what the grown plant yields; none when the node's name is no unit row.
+    std::optional<int> PlantUnitId() const;
     void Dispose();
 
    private:

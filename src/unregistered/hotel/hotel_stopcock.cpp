@@ -29,6 +29,11 @@ void HotelStopcock_CB::ChangeWaterState(bool state) {
   }
 }
 
+void HotelStopcock_CB::Dispose() {
+  KiruCustomDecoratorBase::Dispose();
+  waterClip.Stop();
+}
+
 void HotelStopcock_CB::StateReset() {
   KiruCustomDecoratorBase::StateReset();
   // The effects run on: only the sound leaves with the child.

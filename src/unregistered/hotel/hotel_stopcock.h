@@ -21,6 +21,7 @@ class HotelStopcock_CB final : public KiruCustomDecoratorBase {
     ChangeWaterState(state);
   }
   void StateReset() override;
+  void Dispose() override;
 
  private:
   void SetUp() override;

@@ -24,14 +24,15 @@ Ref<Node> KiruHolderHotelBed::SetPlacerOnHolder(const RayHit& hit, Placer& place
                                                 bool ifOrder) {
   const Ref<Node> root = KiruHolderNormal::SetPlacerOnHolder(hit, placer, holdTypeId, ifOrder);
   if (!root) return root;
+  // A thing, a mannequin with no body to lie down, or a role that came without asking (a rollback, a default
+  // content) to a full bed only rests on it.
   const Ref<KiruHolderRoleNew> role = RoleOf(placer.UnitIndex());
-  if (!role) return root;
-  if (const Ref<RoleBody> body = role->RoleUnitView().FullBody()) {
-    body->ifOpenInertia = false;
-    body->SetAsLyingState();
-  }
+  const Ref<RoleBody> body = role ? role->RoleUnitView().FullBody() : nullptr;
+  if (!body) return root;
   const std::optional<int> place = NearestFreePlace(role->TrsSortRoot()->Position());
   if (!place) return root;
+  body->ifOpenInertia = false;
+  body->SetAsLyingState();
   const Vec3 at = lyingNodes[*place]->Position() - Vec3(role->SortNodeOffset(), 0);
   role->TrsKiru()->SetPosition(at);
   Indexes[placer.UnitIndex()] = *place;
@@ -39,14 +40,14 @@ Ref<Node> KiruHolderHotelBed::SetPlacerOnHolder(const RayHit& hit, Placer& place
 }
 
 void KiruHolderHotelBed::RemovePlacerFromHolderHandle(KiruIndex placer) {
+  const bool wasLying = Indexes.Contains(placer);
   KiruHolderNormal::RemovePlacerFromHolderHandle(placer);
+  if (!wasLying) return;
   const Ref<KiruHolderRoleNew> role = RoleOf(placer);
-  if (!role) return;
-  if (const Ref<RoleBody> body = role->RoleUnitView().FullBody()) {
-    body->ifOpenInertia = true;
-    body->SetAsIdleState();
-  }
-  Indexes.Remove(placer);
+  const Ref<RoleBody> body = role ? role->RoleUnitView().FullBody() : nullptr;
+  if (!body) return;
+  body->ifOpenInertia = true;
+  body->SetAsIdleState();
 }
 
 void KiruHolderHotelBed::Dispose() {

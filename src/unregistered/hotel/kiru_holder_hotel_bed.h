@@ -21,6 +21,8 @@ class KiruHolderHotelBed final : public KiruHolderNormal {
  protected:
   void Init() override;
   void RemovePlacerFromHolderHandle(KiruIndex placer) override;
+  // However it leaves, its place is free again.
+  void OnPlacerLeft(KiruIndex placer) override { Indexes.Remove(placer); }
 
  private:
   static Ref<KiruHolderRoleNew> RoleOf(KiruIndex unit);

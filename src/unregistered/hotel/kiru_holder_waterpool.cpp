@@ -53,13 +53,14 @@ void KiruHolderWaterpool::AddEvent() {
 std::optional<bool> KiruHolderWaterpool::ChangePetalHandle(
     const DKValue<KiruIndex, int, Ref<Collider>>& petal) {
   if (petal.value2 != colTrigger && petal.value2 != colTrigger2) return std::nullopt;
+  // What it has no pictures of is not a petal for this pool.
+  const auto names = SpNameDict().find(petal.value1);
+  if (names == SpNameDict().end()) return std::nullopt;
   Effects().PlaySmokeEffAtPos(spPetalb->GetNode().Position());
   Effects().PlaySmokeEffAtPos(spPetalt->GetNode().Position());
   Audio().PlaySound(kPetalLands);
-  // A petal that the pool has no pictures of floats unseen.
-  const auto names = SpNameDict().find(petal.value1);
-  spPetalt->SetSprite(names == SpNameDict().end() ? nullptr : LoadSprite(names->second.first));
-  spPetalb->SetSprite(names == SpNameDict().end() ? nullptr : LoadSprite(names->second.second));
+  spPetalt->SetSprite(LoadSprite(names->second.first));
+  spPetalb->SetSprite(LoadSprite(names->second.second));
   return true;
 }
 
