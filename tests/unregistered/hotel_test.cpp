@@ -34,6 +34,7 @@ using testing::IsEmpty;
 
 constexpr int kHotelRooms = 1321;
 constexpr int kHotelGarden = 1322;
+constexpr int kHotelCellar = 1323;
 
 // Hears the light events that the lamps send to the room.
 class LightEar : public Object {
@@ -132,6 +133,17 @@ TEST_F(HotelTest, TheDrawerCoverShowsWhatIsBehindItOnlyWhileOn) {
   TapUnit("drawer_cover");
   EXPECT_FALSE(Shows("drawer_toy"));
   EXPECT_EQ(TimesHeard(23004), 1);
+}
+
+TEST_F(HotelTest, ADrawerCoverWithNothingBehindItSaysSoAndWorksAsACurtain) {
+  Launch();
+  RegisterHotelKinds();
+  Enter(kHotelCellar);
+  EXPECT_THAT(TakeFailures(), ElementsAre(testing::HasSubstr("no unit 99999")));
+  TapUnit("lost_cover");
+  EXPECT_TRUE(Shows("lost_cover", "on"));
+  TapUnit("lost_cover");
+  EXPECT_TRUE(Shows("lost_cover", "off"));
 }
 
 TEST_F(HotelTest, TheCentreLightStartsLitFromItsRowAndATapDarkensItWithoutASound) {
