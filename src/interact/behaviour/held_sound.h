@@ -21,6 +21,8 @@ class HeldSound {
   void Stop();
   // From its start until Stop, even when a sound played once has ended.
   bool IsHeld() const { return static_cast<bool>(clip_); }
+  // Empty while none is held: for what the owner tunes as it plays, such as its volume.
+  Ref<AudioClipBase> Clip() const { return clip_; }
 
  private:
   Ref<AudioClipBase> clip_;
