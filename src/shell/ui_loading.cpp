@@ -10,7 +10,10 @@ void UILoading::FakeLoad(Action finishHandle) { Gui().ShowPanel(DLoading{std::mo
 void UILoading::OnShow(const PanelArgs& args) {
   UIBase::OnShow(args);
   if (const DLoading* data = args.Get<DLoading>()) {
-    WinRoutine = StartRoutine(*this, LoadingRoutine(data->FinishHandle));
+    WinData = *data;
+    process = 0;
+    // The routine keeps its own copy: the action may outlive this panel.
+    WinRoutine = StartRoutine(*this, LoadingRoutine(WinData.FinishHandle));
   }
 }
 
@@ -20,6 +23,7 @@ void UILoading::OnClose() {
 }
 
 Routine UILoading::LoadingRoutine(Action finishHandle) {
+  process = 1;
   co_await RealSeconds{WAIT_DURATION};
   // An action that fails must not leave the child under the cover for good.
   if (finishHandle) Guarded("the cover's finish action", finishHandle);

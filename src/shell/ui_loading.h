@@ -25,6 +25,8 @@ class UILoading final : public UIBase {
  private:
   Routine LoadingRoutine(Action finishHandle);
 
+  DLoading WinData;  // Of the current showing.
+  int process = 0;   // 1 once the wait has begun.
   RoutineHandle WinRoutine;
 };
 

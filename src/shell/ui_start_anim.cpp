@@ -24,7 +24,9 @@ void UIStartAnim::OnInit() {
 void UIStartAnim::OnShow(const PanelArgs& args) {
   UIBase::OnShow(args);
   if (const DStartAnim* data = args.Get<DStartAnim>()) {
-    WinRoutine = StartRoutine(*this, AnimRoutine(data->FinishHandle));
+    WinData = *data;
+    // The routine keeps its own copy: the action replaces this panel.
+    WinRoutine = StartRoutine(*this, AnimRoutine(WinData.FinishHandle));
   }
 }
 
@@ -35,12 +37,14 @@ void UIStartAnim::OnClose() {
 
 Routine UIStartAnim::AnimRoutine(Action finishHandle) {
   Audio().PlayBgm(kStoryMusic);
-  for (size_t page = 0; page < Animations.size(); ++page) {
+  for (curAnimInd = 0; curAnimInd < Animations.size(); ++curAnimInd) {
+    const size_t page = curAnimInd;
     animators.at(page)->Play(Animations[page]);
     while (!animators[page]->HasFinished(Animations[page])) co_await NextFrame{};
     if (page > 0) animators[page - 1]->GetNode().SetActive(false);  // It is covered by now.
     dbanims.at(page)->Play(HD_ANIM_NAME, 1);
     co_await DBWait;
+    co_await NextFrame{};
   }
   if (finishHandle) finishHandle();
 }

@@ -26,8 +26,10 @@ class UIStartAnim final : public UIBase {
  private:
   Routine AnimRoutine(Action finishHandle);
 
+  DStartAnim WinData;  // Of the current showing.
   std::vector<Ref<Animator>> animators;
   std::vector<Ref<Armature>> dbanims;
+  size_t curAnimInd = 0;  // The page being shown.
   RoutineHandle WinRoutine;
 };
 

@@ -70,12 +70,14 @@ TEST_F(TownTest, EveryDoorCanBeWalkedIntoAndLeftAgain) {
       EXPECT_EQ(CurScene().SceneId(), house.sceneId);
     }
     EXPECT_FALSE(Town().MapCamera->IsEnabled());
+    EXPECT_FALSE(Town().MapRoot->IsActiveInHierarchy());
     EXPECT_TRUE(Town().MapNpc.empty());
     EXPECT_FALSE(FootstepsSound());
 
     Map();
     Wait(1);
     ASSERT_FALSE(Town().ifSuspended);
+    EXPECT_TRUE(Town().MapRoot->IsActiveInHierarchy());
     EXPECT_LT(Distance(AvatarPosition(), house.returnPosition), 0.01f);
     EXPECT_TRUE(View().Contains(AvatarPosition()));
     EXPECT_EQ(Town().MapNpc.size(), 4u);

@@ -149,13 +149,17 @@ void BigmapManager::RegenerateNPCHandle() {
   if (MapNpc.empty()) LoadRandomNPC();
 }
 
+// While a venue or its games run, the whole town is switched off at its root: its animations, triggers and
+// bodies would otherwise go on under every frame of them, unseen.
 void BigmapManager::SuspendBigmapHandle() {
   ifSuspended = true;
   MapCamera->SetEnabled(false);
+  MapRoot->SetActive(false);
 }
 
 void BigmapManager::AwakeBigmapHandle() {
   ifSuspended = false;
+  MapRoot->SetActive(true);
   MapCamera->SetEnabled(true);
 }
 

@@ -1,5 +1,8 @@
 #include "shell/map/ui_bigmap.h"
 
+#include <array>
+
+#include "engine/core/clock.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/audio/audio_module.h"
@@ -15,6 +18,9 @@ namespace {
 
 constexpr SoundId BIGMAP_BGM_AUDIO_ID{11010};
 constexpr SoundId WALK_AUDIO_ID{11027};
+constexpr float MINIMAP_CHECK_TIME = 10;  // Real seconds.
+// The minimap's hints. Nothing plays them, so no sound is shipped for them and they stay bare numbers.
+[[maybe_unused]] constexpr std::array MinimapAudios{1010, 1011};
 
 }  // namespace
 
@@ -22,12 +28,13 @@ void UIBigmap::OnInit() {
   const Node& root = GetNode();
   rts_joystick = root.Require<UiRect>("bl/Joystick");
   rts_thumb = root.Require<UiRect>("bl/Thumb");
+  rts_bl = root.Require<UiRect>("bl");
   ThumbMoveRadius = rts_joystick->Size().x;
   ShowJoystick(false);
 
   // These two only click, and keep their touches from the joystick.
-  UUIEventMultListener::Get(root.Require("tl/btn_bag"));
-  UUIEventMultListener::Get(root.Require("tl/btn_map"));
+  UUIEventMultListener::Get(root.Require("tl/btn_bag"))->OnClick.Add(this, &UIBigmap::BtnBagHandle);
+  UUIEventMultListener::Get(root.Require("tl/btn_map"))->OnClick.Add(this, &UIBigmap::BtnMapHandle);
 
   const Ref<UUIEventMultListener> mask = UUIEventMultListener::Get(GetNode());
   mask->OnDownWithData.Add(this, &UIBigmap::OnMainMaskDownRetDataHandle);
@@ -54,21 +61,42 @@ void UIBigmap::AddEvent() {
 
 void UIBigmap::LoadWinData() {
   BigmapManager::Instance().Init(*Scenes().FindNode("MapRoot"));
+  process = kIdle;
   if (!inputCtrl_) inputCtrl_ = StartRoutine(*this, InputCtrlRoutine());
+  if (ifFirstMinimap && !minimapCtrl_) {
+    miniProcess = 0;
+    minimapCtrl_ = StartRoutine(*this, MinimapValidateRoutine());
+  }
   Audio().PlayBgm(BIGMAP_BGM_AUDIO_ID);
 }
 
 // The avatar walks on while the finger holds still.
 Routine UIBigmap::InputCtrlRoutine() {
   while (true) {
-    if (steering_) Events().Dispatch<BXGGameEvent::UPDATE_MAP_PLAYER_MOVE_INPUT>(normalized);
+    if (process == kSteering) Events().Dispatch<BXGGameEvent::UPDATE_MAP_PLAYER_MOVE_INPUT>(normalized);
+    co_await NextFrame{};
+  }
+}
+
+// The clock starts once the town is free to look at, and is held while a venue, a gift or a dialogue is up.
+Routine UIBigmap::MinimapValidateRoutine() {
+  const BigmapManager& town = BigmapManager::Instance();
+  while (true) {
+    if (town.ifSuspended || town.IsBusy()) {
+      minimapTimer = Time().RealNow();
+    } else if (miniProcess == 0) {
+      miniProcess = 1;
+      minimapTimer = Time().RealNow();
+    } else if (Time().RealNow() - minimapTimer >= MINIMAP_CHECK_TIME && !minimapClip) {
+      co_return;
+    }
     co_await NextFrame{};
   }
 }
 
 void UIBigmap::OnMainMaskDownRetDataHandle(Ref<Node>, const PointerEvent& event) {
   ifStopInput = false;
-  steering_ = true;
+  if (process == kIdle) process = kSteering;
   clickStartPos = event.position;
   rts_joystick->SetAnchoredPosition(JoystickCenter());
   rts_thumb->SetAnchoredPosition(JoystickCenter());
@@ -95,7 +123,7 @@ void UIBigmap::OnMainMaskUpHandle(Ref<Node>) {
 void UIBigmap::StopInputHandle() {
   ShowJoystick(false);
   Events().Dispatch<BXGGameEvent::MAP_PLAYER_END_MOVE>();
-  steering_ = false;
+  if (process == kSteering) process = kIdle;
 }
 
 void UIBigmap::ShowJoystick(bool shown) {
@@ -116,11 +144,13 @@ void UIBigmap::SuspendBigmapHandle() {
   UIBase::OnClose();
   StopWalkSound();
   Audio().StopSound(roleClip);
+  Audio().StopSound(minimapClip);
 }
 
 void UIBigmap::AwakeBigmapHandle() {
   UIBase::OnShow({});
   Audio().PlayBgm(BIGMAP_BGM_AUDIO_ID);
+  minimapTimer = Time().RealNow();
 }
 
 void UIBigmap::KiruSceneEnterBigmapHandle(bool toMap) { GetNode().SetActive(toMap); }

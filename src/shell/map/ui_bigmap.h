@@ -23,6 +23,9 @@ class UIBigmap final : public UIBase {
   void AddEvent();
   void LoadWinData();
   Routine InputCtrlRoutine();
+  Routine MinimapValidateRoutine();
+  void BtnBagHandle() {}
+  void BtnMapHandle() {}
 
   void OnMainMaskDownRetDataHandle(Ref<Node>, const PointerEvent& event);
   void OnBeginDragJoystickHandle(Ref<Node>, const PointerEvent&);
@@ -40,12 +43,18 @@ class UIBigmap final : public UIBase {
   void KiruSceneEnterBigmapHandle(bool toMap);
   void TriggerBigmapRoleHandle(int npcId);
 
+  // 0 until shown, then 1 when idle and 2 while a finger steers.
+  static constexpr int kIdle = 1;
+  static constexpr int kSteering = 2;
+
   Ref<UiRect> rts_joystick;
   Ref<UiRect> rts_thumb;
+  Ref<UiRect> rts_bl;
   float ThumbMoveRadius = 0;  // The ring's whole width.
 
   RoutineHandle inputCtrl_;
-  bool steering_ = false;
+  RoutineHandle minimapCtrl_;
+  int process = 0;
   bool ifStopInput = false;
   Vec2 clickStartPos{};  // Screen pixels.
   // A unit vector, or zero. It lasts from one touch to the next.
@@ -54,6 +63,12 @@ class UIBigmap final : public UIBase {
   Ref<AudioClipBase> walkClip;
   Ref<AudioClipBase> roleClip;
   std::vector<int> TriggeredRoles;  // The townspeople who have said their line.
+
+  // The minimap's timer. It runs, but the town has no minimap to show, so nothing ever plays.
+  int miniProcess = 0;
+  bool ifFirstMinimap = true;
+  float minimapTimer = 0;  // Real seconds.
+  Ref<AudioClipBase> minimapClip;
 };
 
 }  // namespace kiru
