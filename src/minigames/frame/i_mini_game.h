@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/script.h"
+
 namespace kiru {
 
 // What the result page asks of a game. The implementer is also an Object: a script or a panel.
@@ -13,5 +15,8 @@ class IMiniGame {
  protected:
   ~IMiniGame() = default;
 };
+
+// A mark for a game's root that does nothing by itself; no game carries it yet.
+class IKiruMinigame : public Script {};
 
 }  // namespace kiru

@@ -74,11 +74,15 @@ const miniGameItem& MiniGameRow(int id) {
   return *row;
 }
 
-void MiniGameManager::SetUp() {
+void MiniGameManager::SetUp() { AddEvent(); }
+
+void MiniGameManager::Dispose() { RemoveEvent(); }
+
+void MiniGameManager::AddEvent() {
   Events().AddEventListener<QTRGameEvent::GET_GAME_MEDAL>(this, &MiniGameManager::GetGameMedalHandle);
 }
 
-void MiniGameManager::Dispose() {
+void MiniGameManager::RemoveEvent() {
   Events().RemoveEventListener<QTRGameEvent::GET_GAME_MEDAL>(this, &MiniGameManager::GetGameMedalHandle);
 }
 

@@ -56,6 +56,8 @@ class MiniGameManager : public Singleton<MiniGameManager> {
 
  private:
   void SetUp() override;
+  void AddEvent();
+  void RemoveEvent();
   void GetGameMedalHandle(const DKValue<int, int>& result);
   void Leave(bool ifFakeload);
   void CoverFinishHandle();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "minigames/widgets/score_board_player.h"
 
@@ -44,9 +45,12 @@ void BaseballScoreBoard::ResetView() {
 }
 
 int BaseballScoreBoard::GetRankByScore() const {
-  if (realScore >= kGoalsForGold) return 1;
-  if (realScore >= kGoalsForSilver) return 2;
-  return realScore >= kGoalsForBronze ? 3 : 4;
+  const int rank = realScore >= kGoalsForGold     ? 1
+                   : realScore >= kGoalsForSilver ? 2
+                   : realScore >= kGoalsForBronze ? 3
+                                                  : 4;
+  Log("{} goals: rank {}", realScore, rank);
+  return rank;
 }
 
 void BaseballScoreBoard::OnNormal() { emo->ChangeStatus(ScoreBoardPlayer::EmoStatus::Normal); }

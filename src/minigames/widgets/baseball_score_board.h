@@ -25,6 +25,8 @@ class BaseballScoreBoard : public Component {
   void OnNormal();
   void OnFail();
   void OnScore();
+  // The throws left are not shown on this board, unlike the lives of the three-lives one.
+  void renderCount() {}
 
   int Score() const { return score; }
   void SetScore(int value) { score = value; }

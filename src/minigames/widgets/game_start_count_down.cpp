@@ -1,6 +1,7 @@
 #include "minigames/widgets/game_start_count_down.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
@@ -38,7 +39,9 @@ void GameStartCountDown::FindText() {
   if (text) return;
   text = GetNode().Child(0)->Require<Text>();
   text->SetText("");
-  src_ = text->GetNode().LocalPosition();
+  const Vec3 authored = text->GetNode().LocalPosition();
+  srcX = authored.x;
+  srcY = authored.y;
 }
 
 void GameStartCountDown::StartCountdown(float delay, bool ifUpdateCallback, Action complete) {
@@ -50,22 +53,28 @@ void GameStartCountDown::StartCountdown(float delay, bool ifUpdateCallback, Acti
   ifCountingDown = true;
   text->GetNode().SetActive(true);
   step_.Kill();
-  ShowStep(kFirstStep, delay);
+  StartDelay = delay;
+  index = kFirstStep;
+  ShowStep();
 }
 
-void GameStartCountDown::ShowStep(int index, float delay) {
+void GameStartCountDown::ShowStep() {
   text->SetText(index == kReadyStep ? "READY" : index == kGoStep ? "GO" : std::to_string(index));
   text->SetColor(text->GetColor().WithAlpha(1));
-  text->GetNode().SetLocalXY(src_);
+  text->GetNode().SetLocalXY({srcX, srcY});
 
   step_ = TweenSequence(this);
-  index == kReadyStep ? SlideThrough() : Zoom(delay, index == kFirstStep);
-  step_.OnComplete([this, index] { index == kGoStep ? Finish() : ShowStep(index - 1, kStepDelay); });
+  index == kReadyStep ? SlideThrough() : Zoom(index == kFirstStep);
+  step_.OnComplete([this] {
+    if (--index < kGoStep) return Finish();
+    ShowStep();
+  });
 }
 
-void GameStartCountDown::Zoom(float delay, bool beeps) {
+void GameStartCountDown::Zoom(bool beeps) {
   Node& node = text->GetNode();
   node.SetLocalScale(0);
+  const float delay = std::exchange(StartDelay, kStepDelay);
   const float shownAt = delay + kEnterSeconds;
   step_.Insert(delay, TweenScale(node, kShownScale, kEnterSeconds))
       .Insert(shownAt, TweenScale(node, kFadedScale, kFadeSeconds))
@@ -76,10 +85,10 @@ void GameStartCountDown::Zoom(float delay, bool beeps) {
 void GameStartCountDown::SlideThrough() {
   Node& node = text->GetNode();
   node.SetLocalScale(kShownScale);
-  node.SetLocalXY({src_.x - kSlideDistance, src_.y});
-  step_.Insert(0, TweenLocalX(node, src_.x, kEnterSeconds))
+  node.SetLocalXY({srcX - kSlideDistance, srcY});
+  step_.Insert(0, TweenLocalX(node, srcX, kEnterSeconds))
       .InsertCallback(kReadySoundAt, [] { Audio().PlaySound(kReadyGo); })
-      .Insert(kSlideOutAt, TweenLocalX(node, src_.x + kSlideDistance, kSlideOutSeconds))
+      .Insert(kSlideOutAt, TweenLocalX(node, srcX + kSlideDistance, kSlideOutSeconds))
       .Insert(kReadyFadeAt, TweenAlpha(text, kFadedAlpha, kReadyFadeSeconds));
 }
 

@@ -22,13 +22,19 @@ class GameStartCountDown final : public Script {
  private:
   void OnStart() override { FindText(); }
   void FindText();
-  void ShowStep(int index, float delay);
-  void Zoom(float delay, bool beeps);
+  void ShowStep();
+  void Zoom(bool beeps);
   void SlideThrough();
   void Finish();
 
   Ref<Text> text;
-  Vec2 src_{};  // Where the text was authored.
+  // 3, 2, 1, then 0 for "READY" and -1 for "GO".
+  int index = 0;
+  // Where the text was authored.
+  float srcX = 0;
+  float srcY = 0;
+  // Before the next number zooms in: only the first waits as long as the game asked.
+  float StartDelay = 0;
   Sequence step_;
 };
 

@@ -12,6 +12,8 @@ class PowerBar final : public Script {
   bool isRight() const;
   void PowerOn() { _on = true; }
   void PowerOff() { _on = false; }
+  // The marker goes on from where it stopped.
+  void ResetPower() {}
   // For a pointer signal. While the marker swings, stops it and runs `onStopped`.
   void OnTouched();
 
