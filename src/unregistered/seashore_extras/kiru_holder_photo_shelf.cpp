@@ -55,9 +55,9 @@ Ref<Node> Shelf::SetPlacerOnHolder(const RayHit& hit, Placer& placer, int holdTy
 }
 
 void Shelf::Dispose() {
-  KiruHolderDecorator::Dispose();
   for (PhotoArea& area : areas) area.Dispose();
   areas.clear();
+  KiruHolderDecorator::Dispose();
 }
 
 }  // namespace kiru
