@@ -26,6 +26,8 @@ class Particles final : public Renderer, public Tintable {
 
   // The colour of the particles born from now on, in place of the authored choice.
   void SetStartColor(Color color) { colors_.assign(1, color); }
+  // Those that a new particle chooses from.
+  const std::vector<Color>& StartColors() const { return colors_; }
 
   // Multiplies all particles, live ones too.
   Color GetColor() const override { return color_; }

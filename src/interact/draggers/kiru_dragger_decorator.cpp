@@ -137,7 +137,8 @@ void Dragger::ForceToDragEndDraggerHandle(const UnitAndFinger& request) {
 }
 
 void Dragger::OnUpdateColliderStateHandle(const DKValue<KiruIndex, bool>& state) {
-  dragCollider_->GetNode().SetActive(state.value);
+  // A kind that is dragged by any of its parts has no single collider to switch.
+  if (dragCollider_) dragCollider_->GetNode().SetActive(state.value);
 }
 
 }  // namespace kiru
