@@ -40,9 +40,12 @@ bool HoldsOnItsBody(EHolderType kind) {
          kind == OnlyHeadwearRoleModelHolder;
 }
 
-// A kind number that no member names is that of a kind outside the town, which its test registers. It may
-// keep its hold areas elsewhere.
-bool IsNamed(EHolderType kind) { return static_cast<size_t>(kind) < std::size(KindNames<EHolderType>::kAll); }
+// A kind number that no member names is that of a kind outside the town, which its test registers. Its class
+// may find its nodes elsewhere.
+template <class Kind>
+bool IsNamed(Kind kind) {
+  return static_cast<size_t>(kind) < std::size(KindNames<Kind>::kAll);
+}
 
 void CheckHolder(const kiruHolderBehaviourItem& holder, const UnitNodes& nodes, const Data& at) {
   const EHolderType kind = BehaviourKindOf<EHolderType>(holder.id);
@@ -68,9 +71,13 @@ void CheckBehaviour(int id, const UnitNodes& nodes, const Data& at) {
     using enum EKiruBehaviourType;
     case Holder:
       return CheckHolder(ExpectRow(tables.p_kiruHolderBehaviour, id, at), nodes, at);
-    case Dragger:
-      return nodes.ExpectCollider(ExpectRow(tables.p_kiruDraggerBehaviour, id, at).DragColliderNode,
-                                  "dragger");
+    case Dragger: {
+      const kiruDraggerBehaviourItem& dragger = ExpectRow(tables.p_kiruDraggerBehaviour, id, at);
+      // A kind outside the town may be picked up by colliders of its own choosing.
+      if (IsNamed(BehaviourKindOf<EDraggerType>(id)))
+        nodes.ExpectCollider(dragger.DragColliderNode, "dragger");
+      return;
+    }
     case DropperCatcher:
       return nodes.ExpectCollider<PolygonCollider>(
           ExpectRow(tables.p_kiruDropperCatcherBehaviour, id, at).dropperHolderArea,
