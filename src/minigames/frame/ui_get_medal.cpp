@@ -24,7 +24,11 @@ void UIGetMedal::OnInit() {
 
 void UIGetMedal::OnShow(const PanelArgs& args) {
   UIBase::OnShow(args);
-  if (const DMedalData* data = args.Get<DMedalData>()) CtrlRoutine = StartRoutine(*this, WinRoutine(*data));
+  const DMedalData* data = args.Get<DMedalData>();
+  if (!data) return;
+  WinData = *data;
+  MinigameCfg = &MiniGameRow(WinData.gameId);
+  CtrlRoutine = StartRoutine(*this, WinRoutine());
 }
 
 void UIGetMedal::OnClose() {
@@ -33,8 +37,10 @@ void UIGetMedal::OnClose() {
   flyTweener.Kill();
 }
 
-Routine UIGetMedal::WinRoutine(DMedalData data) {
-  spMedal->SetSprite(MedalPicture(MiniGameRow(data.gameId), data.gameMedal));
+Routine UIGetMedal::WinRoutine() {
+  // The panel may be closed and disposed by its own finish action, so the routine keeps its own copy.
+  const DMedalData data = WinData;
+  spMedal->SetSprite(MedalPicture(*MinigameCfg, data.gameMedal));
   co_await WaitDelay;
 
   const Vec3 goal = (data.target ? data.target : target)->Position();

@@ -7,6 +7,7 @@
 namespace kiru {
 
 class SpriteRenderer;
+struct miniGameItem;
 
 struct DMedalData {
   static constexpr UIPanelID kPanelId = UIPanelID::Medal;
@@ -25,8 +26,11 @@ class UIGetMedal final : public UIBase {
   void OnClose() override;
 
  private:
-  Routine WinRoutine(DMedalData data);
+  Routine WinRoutine();
 
+  // The medal on show, and its game's row.
+  DMedalData WinData;
+  const miniGameItem* MinigameCfg = nullptr;
   Ref<Node> target;
   Ref<SpriteRenderer> spMedal;
   RoutineHandle CtrlRoutine;
