@@ -1,7 +1,6 @@
 #include "holders/snack_bar/kiru_holder_dustbin.h"
 
 #include "framework/audio/audio_module.h"
-#include "interact/model/render_order.h"
 #include "interact/placers/kiru_placer_decorator_base.h"
 
 namespace kiru {
@@ -14,8 +13,9 @@ constexpr SoundId kSwallow{11016};
 
 void KiruHolderDustbin::Init() {
   KiruHolderDecorator::Init();
-  goImg = TrsKiru()->Require("img");
+  spImg = TrsKiru()->Require<SpriteRenderer>("img");
   goCover = TrsKiru()->Require("cover");
+  spCover = goCover->Get<SpriteRenderer>();
   trsRecycleRoot = TrsKiru()->Require("recyleroot");
 }
 
@@ -65,7 +65,10 @@ void KiruHolderDustbin::EndSwallowing() {
 }
 
 void KiruHolderDustbin::ReOrder(int baseOrder, bool ifSaveOrder) {
-  const int last = ReOrderHoldedUnits(NumberRenderers(*goCover, NumberRenderers(*goImg, baseOrder + 1)));
+  int order = baseOrder + 2;
+  spImg->SetSortingOrder(order);
+  if (spCover) spCover->SetSortingOrder(++order);
+  const int last = ReOrderHoldedUnits(order);
   if (ifSaveOrder) SetRenderOrder({baseOrder + 1, last});
 }
 

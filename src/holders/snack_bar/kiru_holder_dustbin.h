@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/routine.h"
+#include "engine/render/sprite_renderer.h"
 #include "holders/kiru_holder_decorator.h"
 
 namespace kiru {
@@ -26,7 +27,8 @@ class KiruHolderDustbin : public KiruHolderDecorator {
   void StartMoveDraggerHandle(KiruIndex unit);
   void EndSwallowing();
 
-  Ref<Node> goImg, goCover, trsRecycleRoot;
+  Ref<SpriteRenderer> spImg, spCover;
+  Ref<Node> goCover, trsRecycleRoot;
   Ref<Placer> curPlacer;
   RoutineHandle RollbackRoutine;
   Tween scaleTweener, moveTweener;
