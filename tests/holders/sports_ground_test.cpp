@@ -121,6 +121,7 @@ TEST_F(SportsGroundTest, FoodSnatchedFromTheBinStaysInTheHandAndTheBinIsFreeAgai
   Up(0);
   Wait(kSettleSeconds);
   EXPECT_EQ(CarrierOf("burger"), "floor");
+  EXPECT_NEAR(Unit("burger")->TrsKiru()->WorldScale().x, 1, 0.05f);
 
   DropOn("burger", "dustbin", {0, 1.4f}, 0.2f);
   EXPECT_TRUE(Unit("dustbin")->TrsKiru()->Require("cover")->IsActive());
