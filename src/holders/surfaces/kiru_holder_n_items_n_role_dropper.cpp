@@ -30,7 +30,7 @@ void KiruHolderNItemsNRoleDropper::DropOverHandle(Placer& placer) {
 
 void KiruHolderNItemsNRoleDropper::RemovePlacerFromHolderHandle(KiruIndex placer) {
   KiruHolderAreaDropper::RemovePlacerFromHolderHandle(placer);
-  if (Interact().FindUnit(placer)->IsRole()) {
+  if (const Ref<IKiruUnit> unit = Interact().FindUnit(placer); unit && unit->IsRole()) {
     Events().Dispatch<EGameEvent::TRY_SET_ROLE_STAND_FROM_SEATED_STATE>(placer);
   }
 }
