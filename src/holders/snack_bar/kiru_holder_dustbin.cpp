@@ -17,6 +17,7 @@ void KiruHolderDustbin::Init() {
   goCover = TrsKiru()->Require("cover");
   spCover = goCover->Get<SpriteRenderer>();
   trsRecycleRoot = TrsKiru()->Require("recyleroot");
+  RollbackRoutine = StartRoutine(*this, RemoveUnitRoutine());
 }
 
 void KiruHolderDustbin::AddEvent() {
@@ -26,34 +27,43 @@ void KiruHolderDustbin::AddEvent() {
 
 std::optional<int> KiruHolderDustbin::CanPlacerPutOnThisHolder(Placer& placer) {
   const bool canRollBack = HasFlag(placer.Outermost()->BehaviourType(), EKiruBehaviourType::Rollback);
-  return canRollBack && !RollbackRoutine ? std::optional(kPolygonArea) : std::nullopt;
+  return canRollBack && process == kFree ? std::optional(kPolygonArea) : std::nullopt;
 }
 
 Ref<Node> KiruHolderDustbin::SetPlacerOnHolder(const RayHit&, Placer& placer, int, bool) {
   curPlacer = placer;
+  process = kThrownIn;
   placer.CurHoldedId = kPolygonArea;
-  RollbackRoutine = StartRoutine(*this, RemoveUnitRoutine());
   return AreaRoot(kPolygonArea);
 }
 
 Routine KiruHolderDustbin::RemoveUnitRoutine() {
-  goCover->SetActive(true);
-  Audio().PlaySound(kSwallow);
-  Events().Dispatch<EGameEvent::STOP_DEFAULT_DRAGGER_SCALE_EFFECT>(curPlacer->UnitIndex());
-  moveTweener = TweenPosition(curPlacer->TrsKiru(), trsRecycleRoot->Position(), kFlySeconds);
-  scaleTweener = TweenScale(curPlacer->TrsKiru(), TargetScale, TWEEN_SCALE_DURATION).SetEase(Ease::Linear);
-  co_await Seconds{TWEEN_SCALE_DURATION};
-  co_await NextFrame{};
-
-  const Ref<Placer> swallowed = curPlacer;
-  EndSwallowing();
-  if (swallowed) Events().Dispatch<EGameEvent::ROLLBACK_TARGET_UNIT>(swallowed->UnitIndex());
+  for (;;) {
+    if (process != kFree && !curPlacer) {
+      EndSwallowing();  // The unit was disposed on its way in.
+    } else if (process == kThrownIn) {
+      goCover->SetActive(true);
+      Audio().PlaySound(kSwallow);
+      Events().Dispatch<EGameEvent::STOP_DEFAULT_DRAGGER_SCALE_EFFECT>(curPlacer->UnitIndex());
+      moveTweener.Kill();
+      moveTweener = TweenPosition(curPlacer->TrsKiru(), trsRecycleRoot->Position(), kFlySeconds);
+      scaleTweener.Kill();
+      scaleTweener = TweenScale(curPlacer->TrsKiru(), TargetScale, TWEEN_SCALE_DURATION)
+                         .SetEase(Ease::Linear)
+                         .SetOwner(this);
+      scaleTweener.OnComplete([this] { process = kSwallowed; });
+      process = kSwallowing;
+    } else if (process == kSwallowed) {
+      const KiruIndex swallowed = curPlacer->UnitIndex();
+      EndSwallowing();
+      Events().Dispatch<EGameEvent::ROLLBACK_TARGET_UNIT>(swallowed);
+    }
+    co_await NextFrame{};
+  }
 }
 
 void KiruHolderDustbin::StartMoveDraggerHandle(KiruIndex unit) {
-  if (!curPlacer || curPlacer->UnitIndex() != unit) return;
-  RollbackRoutine.Stop();
-  EndSwallowing();
+  if (curPlacer && curPlacer->UnitIndex() == unit) EndSwallowing();
 }
 
 void KiruHolderDustbin::EndSwallowing() {
@@ -62,6 +72,7 @@ void KiruHolderDustbin::EndSwallowing() {
   goCover->SetActive(false);
   if (curPlacer) curPlacer->CurHoldedId = kNoHoldArea;
   curPlacer = {};
+  process = kFree;
 }
 
 void KiruHolderDustbin::ReOrder(int baseOrder, bool ifSaveOrder) {
@@ -73,6 +84,7 @@ void KiruHolderDustbin::ReOrder(int baseOrder, bool ifSaveOrder) {
 }
 
 void KiruHolderDustbin::Dispose() {
+  RollbackRoutine.Stop();
   EndSwallowing();
   KiruHolderDecorator::Dispose();
 }

@@ -30,6 +30,9 @@ class KiruHolderDustbin : public KiruHolderDecorator {
   Ref<SpriteRenderer> spImg, spCover;
   Ref<Node> goCover, trsRecycleRoot;
   Ref<Placer> curPlacer;
+  // Free (it takes a throw), thrown in, swallowing, swallowed: one unit at a time.
+  enum { kFree, kThrownIn, kSwallowing, kSwallowed };
+  int process = kFree;
   RoutineHandle RollbackRoutine;
   Tween scaleTweener, moveTweener;
 };
