@@ -98,5 +98,36 @@ TEST_F(SportsGroundTest, ATraySnapsOntoATableWithItsFoodAndThenTheTableTakesNoMo
   EXPECT_NE(CarrierOf("baton"), "snack_counter");
 }
 
+TEST_F(SportsGroundTest, OnlyThePlateLeavingLetsATableTakeFoodAgain) {
+  // The counter holds the tray and, beside it, the burger.
+  Carry("burger", {-6, -5});
+  DropOn("burger", "snack_counter", {-2.8f, 1.4f});
+  EXPECT_NE(CarrierOf("burger"), "snack_counter");
+
+  DropOn("snack_tray", "picnic_table", {1, 1.1f});
+  EXPECT_EQ(CarrierOf("snack_tray"), "picnic_table");
+  DropOn("burger", "snack_counter", {-2.8f, 1.4f});
+  EXPECT_EQ(CarrierOf("burger"), "snack_counter");
+}
+
+TEST_F(SportsGroundTest, FoodSnatchedFromTheBinStaysInTheHandAndTheBinIsFreeAgain) {
+  DropOn("burger", "dustbin", {0, 1.4f}, 0.2f);
+  PickUp(0, "burger");
+  EXPECT_FALSE(Unit("dustbin")->TrsKiru()->Require("cover")->IsActive());
+  Wait(kSettleSeconds);
+  EXPECT_EQ(CarrierOf("burger"), "");
+  EXPECT_GT(Unit("burger")->TrsKiru()->WorldScale().x, 0);
+  MoveTo(0, "burger", {-6, -5});
+  Up(0);
+  Wait(kSettleSeconds);
+  EXPECT_EQ(CarrierOf("burger"), "floor");
+  EXPECT_NEAR(Unit("burger")->TrsKiru()->WorldScale().x, 1, 0.05f);
+
+  DropOn("burger", "dustbin", {0, 1.4f}, 0.2f);
+  EXPECT_TRUE(Unit("dustbin")->TrsKiru()->Require("cover")->IsActive());
+  Wait(kSettleSeconds);
+  EXPECT_EQ(CarrierOf("burger"), "snack_counter");
+}
+
 }  // namespace
 }  // namespace kiru

@@ -31,12 +31,23 @@ void KiruHolderBouncing::Bounce(KiruIndex unit, Ref<Node> node) {
   if (const Ref<Animator> bed = TrsKiru()->Get<Animator>()) bed->SetTrigger(kBounceTrigger);
 
   const float rest = node->LocalPosition().y;
-  Tween& bounce = bounces_[unit];
-  bounce.Kill();
-  bounce = TweenSequence(this)
-               .Append(TweenLocalY(node, rest + BOUNCING_HEIGHT, BOUNCING_DURATION).SetEase(Ease::OutCubic))
-               .Append(TweenLocalY(node, rest, BOUNCING_DURATION).SetEase(Ease::InCubic))
-               .OnComplete([this, unit, node] { Bounce(unit, node); });
+  Tween& rise = BounceUpAnims[unit];
+  rise.Kill();
+  rise = TweenLocalY(node, rest + BOUNCING_HEIGHT, BOUNCING_DURATION).SetEase(Ease::OutCubic).SetOwner(this);
+  rise.OnComplete([this, unit, node, rest] {
+    BounceUpAnims.Remove(unit);
+    Fall(unit, node, rest);
+  });
+}
+
+void KiruHolderBouncing::Fall(KiruIndex unit, Ref<Node> node, float rest) {
+  Tween& fall = BounceDownAnims[unit];
+  fall.Kill();
+  fall = TweenLocalY(node, rest, BOUNCING_DURATION).SetEase(Ease::InCubic).SetOwner(this);
+  fall.OnComplete([this, unit, node] {
+    BounceDownAnims.Remove(unit);
+    Bounce(unit, node);
+  });
 }
 
 // The town map stays above the HUD in the panel stack even while a venue is played.
@@ -47,9 +58,19 @@ bool KiruHolderBouncing::IsInView() const {
          (top == UIPanelID::Bigmap || top == UIPanelID::KiruInteract);
 }
 
+void KiruHolderBouncing::Dispose() {
+  for (OrderedMap<KiruIndex, Tween>* anims : {&BounceUpAnims, &BounceDownAnims}) {
+    for (const Tween& anim : anims->Values()) anim.Kill();
+    anims->Clear();
+  }
+  KiruHolderDecorator::Dispose();
+}
+
 void KiruHolderBouncing::OnPlacerLeft(KiruIndex placer) {
-  bounces_.ValueOr(placer).Kill();
-  bounces_.Remove(placer);
+  for (OrderedMap<KiruIndex, Tween>* anims : {&BounceUpAnims, &BounceDownAnims}) {
+    anims->ValueOr(placer).Kill();
+    anims->Remove(placer);
+  }
 }
 
 }  // namespace kiru

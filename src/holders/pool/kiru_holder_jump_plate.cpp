@@ -24,9 +24,10 @@ Ref<Node> KiruHolderJumpPlate::SetPlacerOnHolder(const RayHit& hit, Placer& plac
 
 void KiruHolderJumpPlate::Jump(Placer& placer) {
   const Vec3 start = placer.TrsKiru()->Position();
+  // The arc runs in the plane of the pool, whatever depth the thing was dropped at.
   const Vec3 landing{Random().Range(min->Position().x, max->Position().x),
-                     Random().Range(min->Position().y, max->Position().y), start.z};
-  const Vec3 top{(start.x + landing.x) / 2, start.y + JUMP_HIGH_OFFSET, start.z};
+                     Random().Range(min->Position().y, max->Position().y), 0};
+  const Vec3 top{(start.x + landing.x) / 2, start.y + JUMP_HIGH_OFFSET, 0};
   const KiruIndex jumper = placer.UnitIndex();
 
   Tween& jump = JumpDGDict[jumper];

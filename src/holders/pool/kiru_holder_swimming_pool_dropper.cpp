@@ -7,9 +7,10 @@
 #include "framework/app/assetbundle_module.h"
 #include "framework/app/qtr_game_config.h"
 #include "framework/audio/audio_module.h"
-#include "interact/kiru_interact_manager.h"
+#include "interact/model/kiru_scene.h"
 #include "interact/placers/kiru_placer_decorator_base.h"
 #include "interact/scene_effects.h"
+#include "roles/holders/kiru_holder_role.h"
 
 namespace kiru {
 namespace {
@@ -84,6 +85,8 @@ void Pool::ProcessPlacer(Placer& placer) {
   swimmer.water = AssetbundleModule::LoadAsset<Material>(kWaterMaterialPath)->Copy();
   swimmer.water->SetFloat(MASK_THRESHOLD_PROP, surface.y);
   swimmer.water->SetColor(MASK_COLOR_PROP, WaterColor(curColorInd));
+  // Nothing of it wears the water, so the role is not told it is in it.
+  if (renderers.empty()) return;
   for (const Ref<Renderer>& renderer : renderers) renderer->SetSharedMaterial(swimmer.water);
   if (placer.IsRole())
     Events().Dispatch<EGameEvent::ROLE_IN_WATER_STATE>({placer.UnitIndex(), true, swimmer.water});
@@ -102,7 +105,7 @@ void Pool::ChangeWaterColorHandle(int colorId) {
 
 void Pool::RemovePlacerFromHolderHandle(KiruIndex placer) {
   KiruHolderAreaDropper::RemovePlacerFromHolderHandle(placer);
-  if (Interact().FindUnit(placer)->IsRole())
+  if (KiruHolderRoleNew::IsAmongRoles(placer))
     Events().Dispatch<EGameEvent::ROLE_IN_WATER_STATE>({placer, false, {}});
 }
 
@@ -115,8 +118,14 @@ void Pool::LeaveWater(KiruIndex placer) {
   const Swimmer* swimmer = swimmers_.Find(placer);
   if (!swimmer) return;
   swimmer->bobbing.Kill();
+  swimmer->fading.Kill();
   swimmer->water->Destroy();
   swimmers_.Remove(placer);
+}
+
+void Pool::Dispose() {
+  for (const KiruIndex swimmer : swimmers_.Keys()) LeaveWater(swimmer);
+  KiruHolderAreaDropper::Dispose();
 }
 
 }  // namespace kiru

@@ -12,6 +12,7 @@ class KiruHolderSwimmingPoolDropper : public KiruHolderAreaDropper {
   using KiruHolderAreaDropper::KiruHolderAreaDropper;
 
   Ref<Node> SetPlacerOnHolder(const RayHit& hit, Placer& placer, int holdTypeId, bool ifOrder) override;
+  void Dispose() override;
 
  protected:
   void InitNode() override;

@@ -1,7 +1,6 @@
 #include "holders/snack_bar/kiru_holder_dustbin.h"
 
 #include "framework/audio/audio_module.h"
-#include "interact/model/render_order.h"
 #include "interact/placers/kiru_placer_decorator_base.h"
 
 namespace kiru {
@@ -14,9 +13,11 @@ constexpr SoundId kSwallow{11016};
 
 void KiruHolderDustbin::Init() {
   KiruHolderDecorator::Init();
-  goImg = TrsKiru()->Require("img");
+  spImg = TrsKiru()->Require<SpriteRenderer>("img");
   goCover = TrsKiru()->Require("cover");
+  spCover = goCover->Get<SpriteRenderer>();
   trsRecycleRoot = TrsKiru()->Require("recyleroot");
+  RollbackRoutine = StartRoutine(*this, RemoveUnitRoutine());
 }
 
 void KiruHolderDustbin::AddEvent() {
@@ -26,34 +27,43 @@ void KiruHolderDustbin::AddEvent() {
 
 std::optional<int> KiruHolderDustbin::CanPlacerPutOnThisHolder(Placer& placer) {
   const bool canRollBack = HasFlag(placer.Outermost()->BehaviourType(), EKiruBehaviourType::Rollback);
-  return canRollBack && !RollbackRoutine ? std::optional(kPolygonArea) : std::nullopt;
+  return canRollBack && process == kFree ? std::optional(kPolygonArea) : std::nullopt;
 }
 
 Ref<Node> KiruHolderDustbin::SetPlacerOnHolder(const RayHit&, Placer& placer, int, bool) {
   curPlacer = placer;
+  process = kThrownIn;
   placer.CurHoldedId = kPolygonArea;
-  RollbackRoutine = StartRoutine(*this, RemoveUnitRoutine());
   return AreaRoot(kPolygonArea);
 }
 
 Routine KiruHolderDustbin::RemoveUnitRoutine() {
-  goCover->SetActive(true);
-  Audio().PlaySound(kSwallow);
-  Events().Dispatch<EGameEvent::STOP_DEFAULT_DRAGGER_SCALE_EFFECT>(curPlacer->UnitIndex());
-  moveTweener = TweenPosition(curPlacer->TrsKiru(), trsRecycleRoot->Position(), kFlySeconds);
-  scaleTweener = TweenScale(curPlacer->TrsKiru(), TargetScale, TWEEN_SCALE_DURATION).SetEase(Ease::Linear);
-  co_await Seconds{TWEEN_SCALE_DURATION};
-  co_await NextFrame{};
-
-  const Ref<Placer> swallowed = curPlacer;
-  EndSwallowing();
-  if (swallowed) Events().Dispatch<EGameEvent::ROLLBACK_TARGET_UNIT>(swallowed->UnitIndex());
+  for (;;) {
+    if (process != kFree && !curPlacer) {
+      EndSwallowing();  // The unit was disposed on its way in.
+    } else if (process == kThrownIn) {
+      goCover->SetActive(true);
+      Audio().PlaySound(kSwallow);
+      Events().Dispatch<EGameEvent::STOP_DEFAULT_DRAGGER_SCALE_EFFECT>(curPlacer->UnitIndex());
+      moveTweener.Kill();
+      moveTweener = TweenPosition(curPlacer->TrsKiru(), trsRecycleRoot->Position(), kFlySeconds);
+      scaleTweener.Kill();
+      scaleTweener = TweenScale(curPlacer->TrsKiru(), TargetScale, TWEEN_SCALE_DURATION)
+                         .SetEase(Ease::Linear)
+                         .SetOwner(this);
+      scaleTweener.OnComplete([this] { process = kSwallowed; });
+      process = kSwallowing;
+    } else if (process == kSwallowed) {
+      const KiruIndex swallowed = curPlacer->UnitIndex();
+      EndSwallowing();
+      Events().Dispatch<EGameEvent::ROLLBACK_TARGET_UNIT>(swallowed);
+    }
+    co_await NextFrame{};
+  }
 }
 
 void KiruHolderDustbin::StartMoveDraggerHandle(KiruIndex unit) {
-  if (!curPlacer || curPlacer->UnitIndex() != unit) return;
-  RollbackRoutine.Stop();
-  EndSwallowing();
+  if (curPlacer && curPlacer->UnitIndex() == unit) EndSwallowing();
 }
 
 void KiruHolderDustbin::EndSwallowing() {
@@ -62,14 +72,19 @@ void KiruHolderDustbin::EndSwallowing() {
   goCover->SetActive(false);
   if (curPlacer) curPlacer->CurHoldedId = kNoHoldArea;
   curPlacer = {};
+  process = kFree;
 }
 
 void KiruHolderDustbin::ReOrder(int baseOrder, bool ifSaveOrder) {
-  const int last = ReOrderHoldedUnits(NumberRenderers(*goCover, NumberRenderers(*goImg, baseOrder + 1)));
+  int order = baseOrder + 2;
+  spImg->SetSortingOrder(order);
+  if (spCover) spCover->SetSortingOrder(++order);
+  const int last = ReOrderHoldedUnits(order);
   if (ifSaveOrder) SetRenderOrder({baseOrder + 1, last});
 }
 
 void KiruHolderDustbin::Dispose() {
+  RollbackRoutine.Stop();
   EndSwallowing();
   KiruHolderDecorator::Dispose();
 }

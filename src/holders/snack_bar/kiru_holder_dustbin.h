@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/routine.h"
+#include "engine/render/sprite_renderer.h"
 #include "holders/kiru_holder_decorator.h"
 
 namespace kiru {
@@ -26,8 +27,12 @@ class KiruHolderDustbin : public KiruHolderDecorator {
   void StartMoveDraggerHandle(KiruIndex unit);
   void EndSwallowing();
 
-  Ref<Node> goImg, goCover, trsRecycleRoot;
+  Ref<SpriteRenderer> spImg, spCover;
+  Ref<Node> goCover, trsRecycleRoot;
   Ref<Placer> curPlacer;
+  // Free (it takes a throw), thrown in, swallowing, swallowed: one unit at a time.
+  enum { kFree, kThrownIn, kSwallowing, kSwallowed };
+  int process = kFree;
   RoutineHandle RollbackRoutine;
   Tween scaleTweener, moveTweener;
 };

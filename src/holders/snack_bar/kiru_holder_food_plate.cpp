@@ -1,6 +1,5 @@
 #include "holders/snack_bar/kiru_holder_food_plate.h"
 
-#include "interact/model/render_order.h"
 #include "roles/placers/kiru_placer_role_related.h"
 
 namespace kiru {
@@ -23,7 +22,7 @@ void Plate::Init() {
 void Plate::InitNodes() {
   trsPlateRoot = TrsKiru()->Require("plateroot");
   collider = TrsKiru()->Require<Collider>("collider");
-  goImg = TrsKiru()->Require("img");
+  spImg = TrsKiru()->Require<SpriteRenderer>("img");
 }
 
 bool Plate::GetHolderFilterCondition(const Placer& placer, const RayHit& hit) const {
@@ -57,7 +56,8 @@ void Plate::OnPlacerLeft(KiruIndex placer) {
 }
 
 void Plate::ReOrder(int baseOrder, bool ifSaveOrder) {
-  const int last = ReOrderHoldedUnits(NumberRenderers(*goImg, baseOrder + 1));
+  spImg->SetSortingOrder(baseOrder + 2);
+  const int last = ReOrderHoldedUnits(baseOrder + 2);
   if (ifSaveOrder) SetRenderOrder({baseOrder + 1, last});
 }
 

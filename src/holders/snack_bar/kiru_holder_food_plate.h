@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sprite_renderer.h"
 #include "holders/kiru_holder_decorator.h"
 
 namespace kiru {
@@ -26,10 +27,12 @@ class KiruHolderFoodPlate : public KiruHolderDecorator {
   virtual bool IfPlacerIsPlate(const Placer& placer) const;
   void OnPlacerLeft(KiruIndex placer) override;
 
-  Ref<Node> trsPlateRoot, goImg;
+  Ref<Node> trsPlateRoot;
   Ref<Collider> collider;
+  Ref<SpriteRenderer> spImg;
 
  private:
+  // The plate on top. Only its leaving frees the holder: food taken away leaves the plate where it is.
   std::optional<KiruIndex> plate_;
 };
 

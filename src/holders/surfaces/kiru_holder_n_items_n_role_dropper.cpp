@@ -1,6 +1,6 @@
 #include "holders/surfaces/kiru_holder_n_items_n_role_dropper.h"
 
-#include "interact/kiru_interact_manager.h"
+#include "roles/holders/kiru_holder_role.h"
 #include "roles/placers/kiru_placer_role.h"
 
 namespace kiru {
@@ -30,7 +30,7 @@ void KiruHolderNItemsNRoleDropper::DropOverHandle(Placer& placer) {
 
 void KiruHolderNItemsNRoleDropper::RemovePlacerFromHolderHandle(KiruIndex placer) {
   KiruHolderAreaDropper::RemovePlacerFromHolderHandle(placer);
-  if (Interact().FindUnit(placer)->IsRole()) {
+  if (KiruHolderRoleNew::IsAmongRoles(placer)) {
     Events().Dispatch<EGameEvent::TRY_SET_ROLE_STAND_FROM_SEATED_STATE>(placer);
   }
 }

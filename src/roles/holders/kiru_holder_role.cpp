@@ -43,6 +43,11 @@ Role::KiruHolderRoleNew(Owned<IKiruUnit> inner, int behaviourId)
 
 const std::vector<Ref<Role>>& Role::AllRoles() { return Global<RoleRegistry>().all; }
 
+bool Role::IsAmongRoles(KiruIndex unit) {
+  return std::ranges::any_of(AllRoles(),
+                             [unit](const Ref<Role>& role) { return role && role->UnitIndex() == unit; });
+}
+
 void Role::SetUp() {
   KiruHolderDecorator::SetUp();
   Global<RoleRegistry>().all.push_back(this);

@@ -19,6 +19,8 @@ class KiruHolderRoleNew : public KiruHolderDecorator {
 
   // Mannequins too, oldest first.
   static const std::vector<Ref<KiruHolderRoleNew>>& AllRoles();
+  // Whether that unit is one of AllRoles: false for one that is gone.
+  static bool IsAmongRoles(KiruIndex unit);
   // Both list or unlist the role with all that it carries, and move no node.
   static void AddRoleToScene(KiruHolderRoleNew& role, AbsKiruScene& scene);
   static void RemoveRolePossessionsFromCurScene(Ref<KiruHolderRoleNew> role, Ref<AbsKiruScene> scene);
