@@ -1,0 +1,83 @@
+#include "drive/wardrobe.h"
+
+#include <algorithm>
+#include <set>
+
+#include "drive/target.h"
+#include "engine/render/camera.h"
+#include "framework/data/data_manager.h"
+#include "interact/kiru_interact_manager.h"
+#include "interact/model/kiru_scene.h"
+#include "roles/kiru_roles_manager.h"
+
+namespace kiru {
+namespace {
+
+const kiruPlacerBehaviourItem* PlacerRowOf(const kiruUnitItem& unit) {
+  for (const int behaviourId : unit.behaviourID) {
+    if (const auto* row = Tables().GetKiruPlacerBehaviourItemByID(behaviourId)) return row;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+LineUp LineUpWardrobe(int perRow) {
+  LineUp wardrobe;
+  std::set<std::string> seen;
+  for (const auto& [id, unit] : Tables().p_kiruUnit.Dict) {
+    const kiruPlacerBehaviourItem* placer = PlacerRowOf(unit);
+    if (!placer || KiruRolesManager::RoleRowOfUnit(unit.id) || !seen.insert(unit.unitName).second) continue;
+    if (placer->ifHeadwear == 0) wardrobe.hats.push_back(&unit);
+    if (placer->ifClothes == 0) wardrobe.outfits.push_back(&unit);
+  }
+  const auto byName = [](const kiruUnitItem* unit) { return unit->unitName; };
+  std::ranges::sort(wardrobe.hats, {}, byName);
+  std::ranges::sort(wardrobe.outfits, {}, byName);
+
+  AbsKiruScene& scene = CurScene();
+  const Ref<Camera> camera = CameraFor(*scene.KiruScene(), scene.KiruScene()->Position());
+  if (!camera) Fail("no camera shows the venue");
+  // Clear of the HUD's buttons in the corners.
+  constexpr Vec2 kInset{2, 0};
+  const Rect view{camera->WorldView().min + kInset, camera->WorldView().max - kInset};
+  std::vector<const kiruRoleItem*> rows;
+  for (const auto& [id, row] : Tables().p_kiruRole.Dict) {
+    if (row.isRealRole == 1) rows.push_back(&row);
+  }
+  const int rowCount = (static_cast<int>(rows.size()) + perRow - 1) / perRow;
+  const Vec2 cell = view.Size() / Vec2(perRow, std::max(rowCount, 1));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const Ref<IKiruUnit> role = KiruRolesManager::Instance().GetRolesFromPool(rows[i]->id);
+    if (!RoleHolderOf(*role)->UnitInScene()) {
+      AbsKiruScene::AddRoleDataToTargetScene(role, scene);
+      KiruHolderRoleNew::AddRoleToScene(*RoleHolderOf(*role), scene);
+    }
+    const int column = static_cast<int>(i) % perRow;
+    const int line = static_cast<int>(i) / perRow;
+    // Feet a little above the bottom of the cell, so that the tallest ears stay in it.
+    const Vec2 feet =
+        Vec2(view.min.x, view.max.y) + Vec2((column + 0.5f) * cell.x, -(line + 1) * cell.y + 0.15f);
+    role->TrsKiru()->SetXY(feet);
+    wardrobe.roles.push_back(RoleHolderOf(*role));
+  }
+  return wardrobe;
+}
+
+void PutAwayHat(KiruHolderRoleNew& role) {
+  const Ref<KiruHolderRoleNew::Item> hat = role.Headwear;
+  role.TakeOffHeadwear(false);
+  if (hat) hat->TrsKiru()->SetActive(false);
+}
+
+void Dress(KiruHolderRoleNew& role, const kiruUnitItem& row) {
+  if (PlacerRowOf(row)->ifHeadwear == 0) {
+    PutAwayHat(role);
+  } else if (const Ref<KiruHolderRoleNew::Item> outfit = role.Clothes) {
+    role.TakeOffClothes(false);
+    outfit->TrsKiru()->SetActive(false);
+  }
+  role.WearClothes(row.id, EBodyColliderType::WholeBody);
+}
+
+}  // namespace kiru
