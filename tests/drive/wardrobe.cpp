@@ -24,12 +24,13 @@ const kiruPlacerBehaviourItem* PlacerRowOf(const kiruUnitItem& unit) {
 
 LineUp LineUpWardrobe(int perRow) {
   LineUp wardrobe;
-  std::set<std::string> seen;
+  // A ball may share its name with a sport's outfit.
+  std::set<std::string> seenHats, seenOutfits;
   for (const auto& [id, unit] : Tables().p_kiruUnit.Dict) {
     const kiruPlacerBehaviourItem* placer = PlacerRowOf(unit);
-    if (!placer || KiruRolesManager::RoleRowOfUnit(unit.id) || !seen.insert(unit.unitName).second) continue;
-    if (placer->ifHeadwear == 0) wardrobe.hats.push_back(&unit);
-    if (placer->ifClothes == 0) wardrobe.outfits.push_back(&unit);
+    if (!placer || KiruRolesManager::RoleRowOfUnit(unit.id)) continue;
+    if (placer->ifHeadwear == 0 && seenHats.insert(unit.unitName).second) wardrobe.hats.push_back(&unit);
+    if (placer->ifClothes == 0 && seenOutfits.insert(unit.unitName).second) wardrobe.outfits.push_back(&unit);
   }
   const auto byName = [](const kiruUnitItem* unit) { return unit->unitName; };
   std::ranges::sort(wardrobe.hats, {}, byName);

@@ -7,7 +7,8 @@
 namespace kiru {
 namespace {
 
-constexpr int kEmptyRoom = 922;
+// An empty room with every hat and outfit out of sight beside it.
+constexpr int kWardrobeRoom = 923;
 constexpr int kCastPerRow = 6;
 // How far a hat must come down over the top of the head to sit on it rather than hover.
 constexpr float kHatGrip = 0.1f;
@@ -15,15 +16,16 @@ constexpr float kHatGrip = 0.1f;
 constexpr float kHighestRim = 0.2f;
 // How far an outfit's picture may fall short of the bare part it covers, for the line round both.
 constexpr float kSlack = 0.04f;
-// Hats that reach down beside the face, lower than the eyes but clear of them.
-constexpr std::string_view kDownTheSides[] = {"headphones", "nightcap"};
+// Hats that reach down beside the face, lower than the eyes but clear of them: ear cups, a pompom, a
+// brim's tips.
+constexpr std::string_view kDownTheSides[] = {"headphones", "nightcap", "rain_hat"};
 
 // Every role in every hat and every outfit of the game, dressed by the roles' own put-on path and measured
 // as the sheet shows them.
 class WardrobeFitTest : public ToyBoxTest {
  protected:
   WardrobeFitTest() {
-    Enter(kEmptyRoom);
+    Enter(kWardrobeRoom);
     wardrobe = LineUpWardrobe(kCastPerRow);
   }
 
