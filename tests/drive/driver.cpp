@@ -146,7 +146,6 @@ namespace {
 
 constexpr int kSheetColumns = 3;
 constexpr int kSheetRows = 3;
-constexpr int kCastPerRow = 6;
 // Long enough for the cheer at each new thing to end.
 constexpr float kDressSeconds = 1.5f;
 
@@ -181,7 +180,7 @@ void Paste(Bitmap& page, const Bitmap& picture, int left, int top) {
 void Driver::Wardrobe(const std::string& prefix) {
   Running();
   if (!Interact().CurScene()) Fail("the wardrobe is shown in a venue: go into one first");
-  const LineUp wardrobe = LineUpWardrobe(kCastPerRow);
+  const LineUp wardrobe = LineUpWardrobe();
   std::string names;
   for (const auto& [kind, items] : {std::pair{"hats", &wardrobe.hats}, {"outfits", &wardrobe.outfits}}) {
     constexpr int kPerPage = kSheetColumns * kSheetRows;

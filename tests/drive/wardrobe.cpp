@@ -22,7 +22,7 @@ const kiruPlacerBehaviourItem* PlacerRowOf(const kiruUnitItem& unit) {
 
 }  // namespace
 
-LineUp LineUpWardrobe(int perRow) {
+LineUp LineUpWardrobe() {
   LineUp wardrobe;
   // A ball may share its name with a sport's outfit.
   std::set<std::string> seenHats, seenOutfits;
@@ -40,14 +40,19 @@ LineUp LineUpWardrobe(int perRow) {
   const Ref<Camera> camera = CameraFor(*scene.KiruScene(), scene.KiruScene()->Position());
   if (!camera) Fail("no camera shows the venue");
   // Clear of the HUD's buttons in the corners.
-  constexpr Vec2 kInset{2, 0};
-  const Rect view{camera->WorldView().min + kInset, camera->WorldView().max - kInset};
+  const Rect whole = camera->WorldView();
+  const Vec2 inset{whole.Size().x * 0.08f, 0};
+  const Rect view{whole.min + inset, whole.max - inset};
   std::vector<const kiruRoleItem*> rows;
   for (const auto& [id, row] : Tables().p_kiruRole.Dict) {
     if (row.isRealRole == 1) rows.push_back(&row);
   }
-  const int rowCount = (static_cast<int>(rows.size()) + perRow - 1) / perRow;
-  const Vec2 cell = view.Size() / Vec2(perRow, std::max(rowCount, 1));
+  // Wide enough for the elephant's ears, so that no two roles overlap.
+  constexpr float kLeastWidth = 2.6f;
+  const int count = std::max(static_cast<int>(rows.size()), 1);
+  const int perRow = std::clamp(static_cast<int>(view.Size().x / kLeastWidth), 1, count);
+  const int rowCount = (count + perRow - 1) / perRow;
+  const Vec2 cell = view.Size() / Vec2(perRow, rowCount);
   for (size_t i = 0; i < rows.size(); ++i) {
     const Ref<IKiruUnit> role = KiruRolesManager::Instance().GetRolesFromPool(rows[i]->id);
     if (!RoleHolderOf(*role)->UnitInScene()) {

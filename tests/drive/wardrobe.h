@@ -13,9 +13,9 @@ struct LineUp {
   std::vector<const kiruUnitItem*> outfits;
 };
 
-// Brings every role that waits in the drawer into the current venue, standing in rows of `perRow` across the
-// view of the main camera.
-LineUp LineUpWardrobe(int perRow);
+// Brings every role that waits in the drawer into the current venue, standing in as many rows across the
+// venue's view as its width needs.
+LineUp LineUpWardrobe();
 
 // Puts a new unit of that row on the role by its own put-on path, with no effects. What it wore in that slot
 // is taken off and hidden, so that the sheet shows nothing on the floor.

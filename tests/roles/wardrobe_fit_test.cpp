@@ -9,7 +9,6 @@ namespace {
 
 // An empty room with every hat and outfit out of sight beside it.
 constexpr int kWardrobeRoom = 923;
-constexpr int kCastPerRow = 6;
 // How far a hat must come down over the top of the head to sit on it rather than hover.
 constexpr float kHatGrip = 0.1f;
 // A rim ends on the hat anchor; a crown stands on it, a little higher.
@@ -26,7 +25,7 @@ class WardrobeFitTest : public ToyBoxTest {
  protected:
   WardrobeFitTest() {
     Enter(kWardrobeRoom);
-    wardrobe = LineUpWardrobe(kCastPerRow);
+    wardrobe = LineUpWardrobe();
   }
 
   static std::string NameOf(const KiruHolderRoleNew& role) { return role.KiruRoleCfg.name; }
