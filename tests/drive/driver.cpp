@@ -1,14 +1,19 @@
 #include "drive/driver.h"
 
+#include <fstream>
+
 #include "drive/dump.h"
 #include "drive/monkey.h"
 #include "drive/show.h"
 #include "drive/unruly_ads.h"
+#include "drive/wardrobe.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/clock.h"
 #include "engine/core/error.h"
 #include "engine/input/input.h"
+#include "engine/render/bitmaps.h"
 #include "engine/render/graphics.h"
+#include "interact/kiru_interact_manager.h"
 #include "platform/ads/ad_network.h"
 #include "platform/offscreen.h"
 
@@ -135,6 +140,73 @@ void Driver::Monkey(int frames) {
 Bitmap Driver::Screenshot() {
   Running();
   return Global<Graphics>().Screenshot();
+}
+
+namespace {
+
+constexpr int kSheetColumns = 3;
+constexpr int kSheetRows = 3;
+// Long enough for the cheer at each new thing to end.
+constexpr float kDressSeconds = 1.5f;
+
+// Half as wide and half as high, each pixel the mean of the four that it stands for.
+Bitmap HalfSize(const Bitmap& full) {
+  Bitmap half{full.width / 2, full.height / 2, {}};
+  half.rgba.resize(static_cast<size_t>(half.width) * half.height * kBytesPerPixel);
+  for (int row = 0; row < half.height; ++row) {
+    for (int column = 0; column < half.width; ++column) {
+      for (int channel = 0; channel < kBytesPerPixel; ++channel) {
+        int sum = 0;
+        for (const auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+          sum += full.rgba[PixelOffset(full, column * 2 + dx, row * 2 + dy) + channel];
+        }
+        half.rgba[PixelOffset(half, column, row) + channel] = static_cast<uint8_t>(sum / 4);
+      }
+    }
+  }
+  return half;
+}
+
+void Paste(Bitmap& page, const Bitmap& picture, int left, int top) {
+  for (int row = 0; row < picture.height; ++row) {
+    std::copy_n(picture.rgba.begin() + static_cast<std::ptrdiff_t>(PixelOffset(picture, 0, row)),
+                picture.width * kBytesPerPixel,
+                page.rgba.begin() + static_cast<std::ptrdiff_t>(PixelOffset(page, left, top + row)));
+  }
+}
+
+}  // namespace
+
+void Driver::Wardrobe(const std::string& prefix) {
+  Running();
+  if (!Interact().CurScene()) Fail("the wardrobe is shown in a venue: go into one first");
+  const LineUp wardrobe = LineUpWardrobe();
+  std::string names;
+  for (const auto& [kind, items] : {std::pair{"hats", &wardrobe.hats}, {"outfits", &wardrobe.outfits}}) {
+    constexpr int kPerPage = kSheetColumns * kSheetRows;
+    if (items == &wardrobe.outfits) {
+      for (const Ref<KiruHolderRoleNew>& role : wardrobe.roles) PutAwayHat(*role);
+    }
+    for (size_t first = 0; first < items->size(); first += kPerPage) {
+      const std::string file = fmt::format("{}-{}-{}.png", prefix, kind, first / kPerPage + 1);
+      names += file + ":";
+      Bitmap page;
+      for (size_t i = first; i < std::min(items->size(), first + kPerPage); ++i) {
+        for (const Ref<KiruHolderRoleNew>& role : wardrobe.roles) Dress(*role, *(*items)[i]);
+        Wait(kDressSeconds);
+        const Bitmap picture = HalfSize(Screenshot());
+        if (page.rgba.empty()) {
+          page = TransparentBitmap(picture.width * kSheetColumns, picture.height * kSheetRows);
+        }
+        const int cell = static_cast<int>(i - first);
+        Paste(page, picture, cell % kSheetColumns * picture.width, cell / kSheetColumns * picture.height);
+        names += " " + (*items)[i]->unitName;
+      }
+      WritePng(page, file);
+      names += "\n";
+    }
+  }
+  if (!(std::ofstream(prefix + ".txt") << names << std::flush)) Fail("cannot write {}.txt", prefix);
 }
 
 void Driver::Shot(const std::filesystem::path& png) { WritePng(Screenshot(), png); }

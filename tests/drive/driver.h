@@ -67,6 +67,11 @@ class Driver {
   // Seeded random play with up to five fingers. It leaves no finger down.
   void Monkey(int frames);
 
+  // In the current venue: every role in each hat, then in each outfit, put on by the role's own path. Each is
+  // one picture of the cast, and nine go on a page: PREFIX-hats-1.png and on, then PREFIX-outfits-1.png and
+  // on, with PREFIX.txt naming them page by page. The venue is left changed.
+  void Wardrobe(const std::string& prefix);
+
   Bitmap Screenshot();
   void Shot(const std::filesystem::path& png);
   // The state, as JSON.

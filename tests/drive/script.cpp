@@ -78,6 +78,8 @@ const Command kCommands[] = {
      [](Driver& driver, const Arguments& a) { driver.Show(a.Text(0), a.Text(1)); }},
     {"shot", "FILE.png", "save the picture",
      [](Driver& driver, const Arguments& a) { driver.Shot(a.Text(0)); }},
+    {"wardrobe", "PREFIX", "every role in every hat and outfit, on pages of pictures",
+     [](Driver& driver, const Arguments& a) { driver.Wardrobe(a.Text(0)); }},
     {"dump", "FILE.json", "save the state",
      [](Driver& driver, const Arguments& a) { WriteText(a.Text(0), driver.Dump()); }},
     {"monkey", "FRAMES", "seeded random play with up to five fingers",

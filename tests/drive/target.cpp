@@ -26,20 +26,6 @@ bool PathEndsWith(Ref<Node> node, std::string_view pathEnd) {
   return pathEnd.empty();
 }
 
-// Of the cameras that draw the node's layer onto the screen: the last to draw that has `world` in view, or
-// failing that the last to draw.
-Ref<Camera> CameraFor(const Node& node, Vec2 world) {
-  const auto rank = [&](const Camera& camera) {
-    return std::pair(camera.WorldView().Contains(world), camera.Depth());
-  };
-  Ref<Camera> best;
-  for (const Ref<Camera>& camera : Camera::All()) {
-    if (!camera || !camera->IsActiveAndEnabled() || camera->IsOffscreen()) continue;
-    if (camera->Layers().Contains(node.GetLayer()) && (!best || rank(*camera) >= rank(*best))) best = camera;
-  }
-  return best;
-}
-
 // The point of `bounds` nearest to its middle that is in view and, if a collider is given, in that.
 std::optional<Pixel> AimWithin(const Rect& bounds, const Node& node, const Collider* collider = nullptr) {
   const Ref<Camera> camera = CameraFor(node, bounds.Center());
@@ -81,6 +67,18 @@ Rect OwnWorldBounds(const Node& node) {
 }
 
 }  // namespace
+
+Ref<Camera> CameraFor(const Node& node, Vec2 world) {
+  const auto rank = [&](const Camera& camera) {
+    return std::pair(camera.WorldView().Contains(world), camera.Depth());
+  };
+  Ref<Camera> best;
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (!camera || !camera->IsActiveAndEnabled() || camera->IsOffscreen()) continue;
+    if (camera->Layers().Contains(node.GetLayer()) && (!best || rank(*camera) >= rank(*best))) best = camera;
+  }
+  return best;
+}
 
 Pixel Pixel::FromScreen(Vec2 point) { return {point.x, Screen().Size().y - point.y}; }
 

@@ -11,6 +11,8 @@
 // left.
 namespace kiru {
 
+class Camera;
+
 struct Pixel {
   float x = 0;
   float y = 0;
@@ -50,6 +52,10 @@ Ref<Node> RequireActive(std::string_view pathEnd);
 // A pixel on the node's UI rectangle, else in a collider on or below it, else on its picture, else at its
 // position. Empty when that is off the screen.
 std::optional<Pixel> AimAt(Node& node);
+
+// Of the cameras that draw the node's layer onto the screen: the last to draw that has `world` in view, or
+// failing that the last to draw. Empty when none draws it.
+Ref<Camera> CameraFor(const Node& node, Vec2 world);
 
 // Where a point of the world shows, through the camera that shows the node.
 Pixel PixelOf(Vec2 world, const Node& seenLike);

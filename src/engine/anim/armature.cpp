@@ -59,6 +59,13 @@ bool Slot::ShowDisplay(std::string_view name) const {
   return index.has_value();
 }
 
+Rect Slot::WorldBounds() const {
+  const Rig::Display* display = DisplayOf(armature_->GetRig().bones[index_], DisplayIndex());
+  if (!display) return {};
+  const Rect local = armature_->PictureTransform(index_, display->offset).Bounds(display->sprite->Bounds());
+  return local.Transformed(armature_->GetNode().WorldMatrix());
+}
+
 void Armature::Describe(Fields& fields) {
   fields("bones", rig_);
   fields("animations", animations_);
@@ -203,10 +210,14 @@ void Armature::ForEachPicture(Visit visit) const {
     const Rig::Bone& bone = GetRig().bones[index];
     const Rig::Display* display = DisplayOf(bone, poses_[index].Picture());
     if (!display) continue;
-    Affine transform = joints_[index].toArmature;
-    transform.origin = transform * display->offset;
-    visit(*display->sprite, transform, joints_[index].color);
+    visit(*display->sprite, PictureTransform(index, display->offset), joints_[index].color);
   }
+}
+
+Affine Armature::PictureTransform(size_t index, Vec2 offset) const {
+  Affine transform = joints_[index].toArmature;
+  transform.origin = transform * offset;
+  return transform;
 }
 
 Rect Armature::LocalBounds() const {

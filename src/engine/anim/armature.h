@@ -59,6 +59,8 @@ class Slot {
   std::string_view DisplayName() const;
   // False, and nothing changes, when the slot has no such display.
   bool ShowDisplay(std::string_view name) const;
+  // The box in the world round what it shows in the present pose; empty while it shows nothing.
+  Rect WorldBounds() const;
 
  private:
   friend class Armature;
@@ -141,6 +143,8 @@ class Armature final : public Renderer, public Tintable {
   void TakePose();
   void PlaceJoints();
   Affine JointTransform(size_t index) const;
+  // Where the bone's picture lies in the armature's space, drawn at that offset from the joint.
+  Affine PictureTransform(size_t index, Vec2 offset) const;
   template <class Visit>
   void ForEachPicture(Visit visit) const;
 

@@ -141,6 +141,21 @@ TEST_F(ArmatureTest, ADisplaySetByCodeOutlastsAnimationsAndAKeyedOneDoesNot) {
   EXPECT_EQ(face.DisplayIndex(), 1);
 }
 
+TEST_F(ArmatureTest, ASlotIsBoundedByItsOwnPictureInThePresentPose) {
+  const Slot body = armature->FindSlot("body");
+  const Slot face = armature->FindSlot("face");
+  node->SetLocalScale(2);
+  EXPECT_THAT(body.WorldBounds().Size(), IsNear2D(2, 2));
+  EXPECT_FALSE(armature->WorldBounds().Size() == body.WorldBounds().Size()) << "the arm reaches out";
+
+  const Rect before = armature->FindSlot("arm").WorldBounds();
+  armature->Play("wave");
+  Wait(2);
+  EXPECT_FALSE(armature->FindSlot("arm").WorldBounds().Center() == before.Center()) << "it turned";
+  face.SetDisplayIndex(Slot::kHidden);
+  EXPECT_TRUE(face.WorldBounds().IsEmpty());
+}
+
 TEST_F(ArmatureTest, FadesInFromThePresentPose) {
   armature->FadeIn("wink", 1, 0.5f);
   EXPECT_THAT(Hand(), IsNear2D(2, 1.5f));
