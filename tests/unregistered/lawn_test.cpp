@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/armature.h"
+#include "engine/anim/particles.h"
 #include "engine/assets/sprite.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/query.h"
@@ -14,6 +15,7 @@
 #include "unregistered/lawn/lawn_photograph.h"
 #include "unregistered/lawn/lawn_props.h"
 #include "unregistered/lawn/lawn_tree_spirit.h"
+#include "unregistered/lawn/touch_props.h"
 #include "unregistered/puzzle/puzzle_manager.h"
 
 namespace kiru {
@@ -280,6 +282,90 @@ TEST_F(LawnTest, EveryLawnPropDisposedInMidActionLeavesNothingRunning) {
     if (unit) Interact().DiposeUnit(*unit);
   }
   Wait(3);
+}
+
+// --- Touch props, on a lawn of their own
+
+class LawnTouchPropsTest : public LawnTest {
+ protected:
+  static constexpr int kPropsLawn = 1423;
+
+  void EnterPropsLawn() {
+    Launch();
+    KindRegistry& kinds = Kinds();
+    kinds.Add<ClickDBAnimState_CB>(static_cast<ECustomType>(93));
+    kinds.Add<ClickPlayEffects_CB>(static_cast<ECustomType>(94));
+    kinds.Add<DragClickShowHide_CB>(static_cast<ECustomType>(95));
+    kinds.Add<GiftboxSyncState_CB>(static_cast<ECustomType>(96));
+    Enter(kPropsLawn);
+  }
+};
+
+TEST_F(LawnTouchPropsTest, ATappedFigurePlaysOnceIgnoringTapsMeanwhileAndIdlesAgain) {
+  EnterPropsLawn();
+  const Ref<Armature> figure = Unit("lawn_tap_figure")->TrsKiru()->Require<Armature>("figure");
+  EXPECT_EQ(figure->LastAnimationName(), "idle");
+  TapUnit("lawn_tap_figure", "collider");
+  EXPECT_EQ(figure->LastAnimationName(), "tapped");
+  EXPECT_EQ(TimesHeard("11015"), 1);
+  TapUnit("lawn_tap_figure", "collider");
+  EXPECT_EQ(TimesHeard("11015"), 1) << "a tap during the tapped animation";
+  Wait(0.6f);
+  EXPECT_EQ(figure->LastAnimationName(), "idle");
+  EXPECT_TRUE(BehaviourOf<ClickDBAnimState_CB>("lawn_tap_figure")->IfCanClick());
+  TapUnit("lawn_tap_figure", "collider");
+  EXPECT_EQ(TimesHeard("11015"), 2);
+}
+
+TEST_F(LawnTouchPropsTest, ATapTogglesButADragThatBeganOnThePropDoesNot) {
+  EnterPropsLawn();
+  const Ref<Particles> sparkle = Unit("lawn_sparkler")->TrsKiru()->Require<Particles>("eff");
+  EXPECT_FALSE(sparkle->IsPlaying()) << "it starts dark";
+  EXPECT_TRUE(Shows("lawn_peekaboo", "target"));
+
+  TapUnit("lawn_sparkler", "bow");
+  TapUnit("lawn_peekaboo", "basket");
+  EXPECT_TRUE(sparkle->IsPlaying());
+  EXPECT_FALSE(Shows("lawn_peekaboo", "target"));
+
+  const auto dragFrom = [this](std::string_view unit, std::string_view path) {
+    const Pixel from = Target(Unit(unit)->TrsKiru()->Require(path)).Aim();
+    Drag(from, Pixel{from.x + 6, from.y + 120});
+  };
+  dragFrom("lawn_peekaboo", "basket");
+  dragFrom("lawn_sparkler", "bow");
+  EXPECT_FALSE(Shows("lawn_peekaboo", "target"));
+  EXPECT_TRUE(sparkle->IsPlaying());
+
+  TapUnit("lawn_peekaboo", "basket");
+  TapUnit("lawn_sparkler", "bow");
+  EXPECT_TRUE(Shows("lawn_peekaboo", "target"));
+  Wait(3);
+  EXPECT_FALSE(sparkle->IsPlaying());
+}
+
+TEST_F(LawnTouchPropsTest, TheShelfHoldsOnlyWhileTheGiftBoxIsEmpty) {
+  EnterPropsLawn();
+  const Ref<Node> shelf = Unit("lawn_gift_shelf")->TrsKiru()->Require("holdRoot");
+  EXPECT_TRUE(shelf->IsActive());
+  Carry("present", PointOf("lawn_giftbox", "collider"));
+  ASSERT_EQ(CarrierOf("present"), "lawn_giftbox");
+  EXPECT_FALSE(shelf->IsActive());
+  Carry("present", {0, -4.6f});
+  ASSERT_NE(CarrierOf("present"), "lawn_giftbox");
+  EXPECT_TRUE(shelf->IsActive());
+}
+
+TEST_F(LawnTouchPropsTest, EveryTouchPropDisposedInMidActionLeavesNothingRunning) {
+  EnterPropsLawn();
+  TapUnit("lawn_tap_figure", "collider");
+  TapUnit("lawn_sparkler", "bow");
+  Down(1, Target(Unit("lawn_peekaboo")->TrsKiru()->Require("basket")));
+  for (const Ref<IKiruUnit>& unit : CurScene().SceneUnitDict.Values()) {
+    if (unit) Interact().DiposeUnit(*unit);
+  }
+  Up(1);
+  Wait(1);
 }
 
 }  // namespace
