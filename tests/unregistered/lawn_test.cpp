@@ -12,6 +12,7 @@
 #include "interact/toy_box_test.h"
 #include "unregistered/cathedral/door_tip.h"
 #include "unregistered/lawn/clickable_balloon.h"
+#include "unregistered/lawn/juice_bar.h"
 #include "unregistered/lawn/lawn_photograph.h"
 #include "unregistered/lawn/lawn_props.h"
 #include "unregistered/lawn/lawn_tree_spirit.h"
@@ -366,6 +367,90 @@ TEST_F(LawnTouchPropsTest, EveryTouchPropDisposedInMidActionLeavesNothingRunning
   }
   Up(1);
   Wait(1);
+}
+
+// --- The juice bar
+
+// The town's blender row is taken by another thing in the test pack, so the fixture's blender has a row of
+// its own, which this piece looks for instead.
+class FixtureFruit final : public KiruDraggerFruitMixerIngredient {
+ public:
+  static constexpr int kFixtureBlender = 14213;
+  using KiruDraggerFruitMixerIngredient::KiruDraggerFruitMixerIngredient;
+
+ private:
+  int COMMON_FIREPLACE_ID() const override { return kFixtureBlender; }
+};
+
+class LawnJuiceBarTest : public LawnTest {
+ protected:
+  static constexpr int kJuiceBar = 1424;
+
+  void EnterJuiceBar() {
+    Launch();
+    Kinds().Add<KiruHolderFruitMixer>(static_cast<EHolderType>(94));
+    Kinds().Add<FixtureFruit>(static_cast<EDraggerType>(94));
+    Enter(kJuiceBar);
+    Events().AddEventListener<TLXGameEvent::CHANGE_JUICEBOTTLE_FRUIT>(
+        ear.get(), [this](int fruit) { told.push_back(fruit); });
+  }
+  Ref<KiruHolderFruitMixer> Blender() const { return BehaviourOf<KiruHolderFruitMixer>("lawn_blender"); }
+  std::string Juice() const {
+    return Unit("lawn_blender")->TrsKiru()->Require<SpriteRenderer>("juice")->GetSprite()->Path();
+  }
+  // Holds the fruit over the blender for a while, and lets go.
+  void HoverOverBlender(std::string_view fruit) {
+    PickUp(1, fruit);
+    MoveTo(1, fruit, PointOf("lawn_blender", "collider"));
+    for (int i = 0; i < 12; ++i)
+      MoveTo(1, fruit, PointOf("lawn_blender", "collider") + Vec2(0.01f * (i % 2), 0));
+    Up(1);
+    Wait(kSettleSeconds);
+  }
+
+  Owned<Object> ear = Create<Object>();
+  std::vector<int> told;
+};
+
+TEST_F(LawnJuiceBarTest, AFruitHeldOverTheBlenderTurnsItsJuiceAndFliesHome) {
+  EnterJuiceBar();
+  EXPECT_EQ(Blender()->CurFruitIngredient(), KiruHolderFruitMixer::kFirstFruit);
+  EXPECT_EQ(Juice(), "images/kiruscene/lawn/cao_shiwu_57");
+  const Vec2 home = PositionOf("pear");
+  HoverOverBlender("pear");
+  EXPECT_EQ(Blender()->CurFruitIngredient(), 12060);
+  EXPECT_EQ(Juice(), "images/kiruscene/lawn/cao_shiwu_56") << "the same juice as the other pear";
+  EXPECT_EQ(TimesHeard("11029"), 1);
+  EXPECT_TRUE(told.empty()) << "nothing stands on the blender";
+  EXPECT_NEAR(PositionOf("pear").x, home.x, 0.05f);
+  EXPECT_NEAR(PositionOf("pear").y, home.y, 0.05f);
+}
+
+TEST_F(LawnJuiceBarTest, WhileSomethingStandsOnTheBlenderANewFruitIsToldToTheJugs) {
+  EnterJuiceBar();
+  Carry("cup", PointOf("lawn_blender", "collider"));
+  ASSERT_EQ(CarrierOf("cup"), "lawn_blender");
+  HoverOverBlender("grape");
+  EXPECT_EQ(Juice(), "images/kiruscene/lawn/cao_shiwu_59");
+  EXPECT_THAT(told, testing::ElementsAre(12063));
+}
+
+TEST_F(LawnJuiceBarTest, AFruitThatNeverHoveredOverTheBlenderIsSetDownAsUsual) {
+  EnterJuiceBar();
+  Carry("pear", {-7, -4.6f});
+  EXPECT_EQ(CarrierOf("pear"), "floor");
+  EXPECT_NEAR(PositionOf("pear").x, -7, 0.1f);
+  EXPECT_EQ(Blender()->CurFruitIngredient(), KiruHolderFruitMixer::kFirstFruit);
+}
+
+TEST_F(LawnJuiceBarTest, TheBlenderDisposedWhileBlendingLeavesNothingRunning) {
+  EnterJuiceBar();
+  PickUp(1, "pear");
+  MoveTo(1, "pear", PointOf("lawn_blender", "collider"));
+  Interact().DiposeUnit(*Unit("lawn_blender"));
+  for (int i = 0; i < 12; ++i) MoveTo(1, "pear", {0.01f * (i % 2), -1.5f});
+  Up(1);
+  Wait(kSettleSeconds);
 }
 
 }  // namespace
