@@ -34,6 +34,8 @@ class KiruHolderDecorator : public KiruBehaviourDecoratorBase {
   Vec2 HolderSize() const { return size_; }
   // The node that held units hang under; empty for an area that the holder lacks.
   Ref<Node> AreaRoot(int areaId) const { return UsedHoldRootDict.ValueOr(areaId); }
+  // The node under which it holds; empty before its set-up.
+  Ref<Node> GetHoldRoot() const { return HoldRoot; }
 
   // Whether this holder answers for the hit.
   virtual bool GetHolderFilterCondition(const Placer& placer, const RayHit& hit) const;
