@@ -138,6 +138,21 @@ TEST_F(PropsTest, WhatIsBehindTheCurtainShowsWhileItIsAtAllOpen) {
   EXPECT_FALSE(Shows("changing_booth"));
 }
 
+TEST_F(PropsTest, StartLightsTakeOneStepPerTapAndFinishItFirst) {
+  Enter(kFair);
+  Wait(1);
+  const auto state = [&](std::string_view lights) { return PartOf<Animator>(lights, "target")->StateName(); };
+  EXPECT_EQ(state("lights_on_cue"), "ready") << "a first change by itself plays the first state";
+  EXPECT_EQ(state("start_lights"), "waiting");
+
+  for (const char* expected : {"steady", "go", "ready", "steady"}) {
+    TapUnit("start_lights", "collider");
+    TapUnit("start_lights", "collider");  // during the change: not taken, not remembered
+    Wait(1);
+    EXPECT_EQ(state("start_lights"), expected);
+  }
+}
+
 TEST_F(PropsTest, TheRadioPlaysOneTuneAtATimeAndNoneOnceLeft) {
   Enter(kDen);
   TapUnit("radio");
