@@ -12,11 +12,12 @@
 namespace kiru {
 namespace {
 
-// The nodes that lie under the hovered one, from front to back, down to layer `layerNum`.
-std::vector<Ref<Node>> NodesBelow(const PointerEvent& event, int layerNum) {
+// The other nodes under the pointer, from front to back, down to layer `layerNum`. The listener's own node
+// is skipped, not the hovered one: the hovered target may be a child, which then counts as a layer.
+std::vector<Ref<Node>> NodesBelow(const Node& current, const PointerEvent& event, int layerNum) {
   std::vector<Ref<Node>> nodes;
   for (const UiHit& hit : Pointers().RayCast(event.position)) {
-    if (hit.node == event.hovered) continue;
+    if (hit.node == &current) continue;
     if (std::ssize(nodes) + 1 == layerNum) break;
     nodes.push_back(hit.node);
   }
@@ -98,7 +99,7 @@ void UUIEventMultListener::RaiseDrag(const Plain& plain, const WithData& withDat
 
 void UUIEventMultListener::PassEvent(PointerAction action, const PointerEvent& event) const {
   for (const Ref<Node>& node :
-       layerNames.empty() ? NodesBelow(event, layerNum) : NodesNamed(event, layerNames)) {
+       layerNames.empty() ? NodesBelow(GetNode(), event, layerNum) : NodesNamed(event, layerNames)) {
     const auto listener = node->Get<UUIEventMultListener>();
     if (listener && !listener->handling_) return PointerEvents::Deliver(node, action, event);
   }
@@ -118,7 +119,8 @@ void UUDragEventMultListener::OnPointer(PointerAction action, const PointerEvent
   if (!Handles(action) || signal.IsEmpty() || std::exchange(handling_, true)) return;
   const Finally done([this] { handling_ = false; });
   signal.Raise(GetNode(), event);
-  for (const Ref<Node>& node : NodesBelow(event, layerNum)) PointerEvents::Deliver(node, action, event);
+  for (const Ref<Node>& node : NodesBelow(GetNode(), event, layerNum))
+    PointerEvents::Deliver(node, action, event);
 }
 
 void UUDragEventMultListener::Describe(Fields& fields) { fields("layerNum", layerNum); }

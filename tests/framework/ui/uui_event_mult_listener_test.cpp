@@ -66,6 +66,22 @@ TEST_F(UiListenerTest, AnEventIsPassedAsDeepAsTheLayerCountAllowsAndNeverComesBa
   }
 }
 
+// The hovered target is a child of the listening node, so it is the first layer below the listener.
+TEST_F(UiListenerTest, AHoveredChildCountsAsALayer) {
+  const std::pair<int, std::vector<std::string>> cases[] = {{3, {"a"}}, {4, {"a", "c", "d"}}};
+  for (const auto& [layerNum, heard] : cases) {
+    if (stack) stack->Destroy();
+    stack = Show(
+        "/d: {EmptyGraphic: {}}, /c: {EmptyGraphic: {}}, /b: {EmptyGraphic: {}}, "
+        "/a: {/icon: {EmptyGraphic: {}}}");
+    HearClicks("a", layerNum);
+    HearClicks("c", 0);
+    HearClicks("d", 0);
+    Tap({});
+    EXPECT_THAT(witness.Take(), ElementsAreArray(heard)) << layerNum;
+  }
+}
+
 TEST_F(UiListenerTest, LayerNamesChooseTheReceiver) {
   ShowStack();
   UUIEventMultListener::Get(stack->Require("a"), {"a", "c"})->OnClick.Add(&witness, witness.Noting("a"));
