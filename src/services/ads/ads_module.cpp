@@ -51,6 +51,9 @@ void AdsModule::Start() {
 }
 
 void AdsModule::OnDestroy() {
+  // The pools go with the module, so their routines must not fill them again.
+  InterPoolRoutine.Stop();
+  RewardPoolRoutine.Stop();
   BannerAd.reset();
   InterstitialPool.clear();
   VideoPool.clear();
