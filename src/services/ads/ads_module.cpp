@@ -51,6 +51,9 @@ void AdsModule::Start() {
 }
 
 void AdsModule::OnDestroy() {
+  // The pools go with the module, so their routines must not fill them again.
+  InterPoolRoutine.Stop();
+  RewardPoolRoutine.Stop();
   BannerAd.reset();
   InterstitialPool.clear();
   VideoPool.clear();
@@ -61,9 +64,10 @@ Routine AdsModule::WaitRoutine() {
   if (!ifAdmobInit) co_await NextFrame{};
   ifAdsModuleLoaded = true;
   const Settings& settings = Global<Settings>();
-  StartRoutine(*this, PoolRoutine(&InterstitialPool, INTERSTITIAL_ADPOOL_NUMBER, AdFormat::Interstitial,
-                                  settings.interstitialAdId));
-  StartRoutine(*this, PoolRoutine(&VideoPool, REWARD_ADPOOL_NUMBER, AdFormat::Rewarded, settings.videoAdId));
+  InterPoolRoutine = StartRoutine(*this, PoolRoutine(&InterstitialPool, INTERSTITIAL_ADPOOL_NUMBER,
+                                                     AdFormat::Interstitial, settings.interstitialAdId));
+  RewardPoolRoutine = StartRoutine(
+      *this, PoolRoutine(&VideoPool, REWARD_ADPOOL_NUMBER, AdFormat::Rewarded, settings.videoAdId));
   AdmobExtension::Instance().OpenAdCompleteCallback.Add(this, [] { Audio().SetMute(false); });
   ifEventRegisted = true;
 }

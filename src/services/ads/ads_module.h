@@ -20,6 +20,8 @@ class AdsModule : public IModule {
   static constexpr int REWARD_ADPOOL_NUMBER = 1;
   // Seconds of real time that a pool waits for one load.
   static constexpr float AD_TIME_OUT_TIME = 10;
+  // Seconds that the boot scene lets the splash ad take before it goes on.
+  static constexpr float SPLASH_AD_TIMEOUT_DURATION = 6;
 
   enum class EAdType { Invalid, Banner, Interstitial, Reward };
   enum class EAdState { Invalid, Fail, DirectClose, Success };
@@ -87,6 +89,8 @@ class AdsModule : public IModule {
   bool ifCurExsistInterstitalProcess = false;
   bool ifEventRegisted = false;
   bool isInBackground = false;
+  // Held for the run; the pools refill until the module ends.
+  RoutineHandle InterPoolRoutine, RewardPoolRoutine;
   // Oldest first. An ad that failed to load keeps its place until a request comes across it.
   Pool InterstitialPool, VideoPool;
 };

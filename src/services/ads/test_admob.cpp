@@ -7,11 +7,11 @@
 #include "platform/ads/ad_network.h"
 #include "platform/settings.h"
 #include "services/ads/admob_extension.h"
+#include "services/ads/ads_module.h"
 
 namespace kiru {
 namespace {
 
-constexpr float kSplashTimeoutSeconds = 6;
 constexpr float kOpenAdDelay = 0.2f;
 
 }  // namespace
@@ -28,7 +28,7 @@ void TestAdmob::OnStart() {
   output("init splash " + settings.testSplashAdId);
   extension.InitSplash(settings.testSplashAdId);
   output("call show splash timeout 6f");
-  extension.ShowSplash(kSplashTimeoutSeconds);
+  extension.ShowSplash(AdsModule::SPLASH_AD_TIMEOUT_DURATION);
   output("call cache " + settings.testOpenAdId);
   extension.CacheOpenAd(settings.testOpenAdId, 1);
 }

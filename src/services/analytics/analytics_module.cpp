@@ -20,7 +20,7 @@ constexpr const char* MINIGAME_ENTER_FORMAT = "{0}小游戏进入次数";  // En
 AnalyticsModule::AnalyticsModule() = default;
 AnalyticsModule::~AnalyticsModule() = default;
 
-void AnalyticsModule::Start() { StartRoutine(*this, InitAnalyticsRoutine()); }
+void AnalyticsModule::Start() { InitRoutine = StartRoutine(*this, InitAnalyticsRoutine()); }
 
 Routine AnalyticsModule::InitAnalyticsRoutine() {
   log_.reset();
@@ -43,13 +43,16 @@ void AnalyticsModule::EnterScene(std::string_view sceneName) {
   const std::string name(sceneName);
   SceneStayDict[name] = Time().RealNow();
   LogEvent(name + SCENE_ENTER_SUFFIX);
+  Log("scene {} entered", name);
 }
 
 void AnalyticsModule::ExitScene(std::string_view sceneName) {
   const auto entry = SceneStayDict.extract(std::string(sceneName));
   if (!entry) return;
-  LogEvent(sceneName, SCENE_STAY_EVENT, Time().RealNow() - entry.mapped());
+  const float stay = Time().RealNow() - entry.mapped();
+  LogEvent(sceneName, SCENE_STAY_EVENT, stay);
   LogEvent(entry.key() + SCENE_EXIT_SUFFIX);
+  Log("scene {} left after {:.1f} s", entry.key(), stay);
 }
 
 void AnalyticsModule::MinigameEnterTimes(std::string_view name) {

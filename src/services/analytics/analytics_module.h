@@ -38,6 +38,7 @@ class AnalyticsModule : public IModule {
  private:
   Routine InitAnalyticsRoutine();
 
+  RoutineHandle InitRoutine;
   std::unique_ptr<AnalyticsLog> log_;
   // The real time at which each scene was entered.
   std::map<std::string, float> SceneStayDict;

@@ -13,21 +13,7 @@
 namespace kiru {
 namespace {
 
-struct Wording {
-  std::string_view title, body, accept;
-};
-
-constexpr Wording kEnglish{
-    "Privacy Policy",
-    "We may use information about your online experience to help us improve our services. Read our privacy "
-    "notice and click ACCEPT to continue.",
-    "ACCEPT"};
-constexpr Wording kChinese{
-    "隐私政策", "您的数据将帮助我们改进游戏！请阅读我们的隐私政策，并点击接受以下条款，方可继续", "接受"};
-
-const Wording& SystemWording() {
-  return Global<Device>().Language() == SystemLanguage::Chinese ? kChinese : kEnglish;
-}
+bool SystemIsChinese() { return Global<Device>().Language() == SystemLanguage::Chinese; }
 
 const std::string& PrivacyUrl() { return Global<Settings>().privacyAddress; }
 
@@ -39,11 +25,12 @@ std::string AcceptedMark() { return (Global<Device>().DataFolder() / "privacy_ac
 void PrivacyPanel::OnCreate() {
   Node& node = GetNode();
   if (PrivacyUrl().empty() || ReadWholeFile(AcceptedMark())) return node.SetActive(false);
-  const Wording& wording = SystemWording();
-  node.Require<Text>("title")->SetText(wording.title);
-  node.Require<Text>("policy/Text")->SetText(wording.title);
-  node.Require<Text>("body")->SetText(wording.body);
-  node.Require<Text>("accept/Text")->SetText(wording.accept);
+  const bool chinese = SystemIsChinese();
+  const std::string_view title = chinese ? TITLE_ZH : TITLE;
+  node.Require<Text>("title")->SetText(title);
+  node.Require<Text>("policy/Text")->SetText(title);
+  node.Require<Text>("body")->SetText(chinese ? BODY_ZH : BODY);
+  node.Require<Text>("accept/Text")->SetText(chinese ? ACCEPT_ZH : ACCEPT);
   node.Require<Button>("accept")->onClick.Add(this, &PrivacyPanel::AcceptHandle);
 }
 
@@ -56,11 +43,12 @@ void PrivacyPanel::AcceptHandle() {
 
 void ButtonPrivacy::OnCreate() {
   Node& node = GetNode();
-  if (PrivacyUrl().empty()) return node.SetActive(false);
-  node.Child(0)->Require<Text>()->SetText(SystemWording().title);
+  privacy_url = PrivacyUrl();
+  if (privacy_url.empty()) return node.SetActive(false);
+  node.Child(0)->Require<Text>()->SetText(SystemIsChinese() ? ZH : DEFAULT);
   node.Require<Button>()->onClick.Add(this, &ButtonPrivacy::OnClicked);
 }
 
-void ButtonPrivacy::OnClicked() { OpenAddress(PrivacyUrl()); }
+void ButtonPrivacy::OnClicked() { OpenAddress(privacy_url); }
 
 }  // namespace kiru

@@ -13,9 +13,6 @@
 namespace kiru {
 namespace {
 
-// Neighbours lean opposite ways.
-constexpr float kTiltDegrees = 8;
-
 // At its own size, unless that is larger than a slot: a server's picture must not cover the screen.
 void ShowPicture(Image& image, Ref<Sprite> sprite) {
   image.SetSpriteAtNativeSize(sprite);
@@ -38,6 +35,7 @@ Routine FetchSprite(std::string address, Ref<Sprite>* sprite) {
 void AppItem::Init(Ref<Node> view, int position) {
   index = position;
   img_icon = view->Require<Image>("target");
+  btn_icon = view->Require<Button>("target");
   img_moreapp = view->Require<Image>("target/moreapp");
   img_icon->GetNode().SetActive(false);
   img_moreapp->GetNode().SetActive(false);
@@ -57,9 +55,12 @@ Routine AppItem::LoadIcon() {
   if (!icon_ || !img_icon) co_return;
 
   ShowPicture(*img_icon, icon_);
-  Node& target = img_icon->GetNode();
-  if (!itemData.ifChristmas) target.SetLocalRotation(index % 2 == 0 ? kTiltDegrees : -kTiltDegrees);
-  Signal<>& onClick = target.Require<Button>()->onClick;
+  if (!itemData.ifChristmas) {
+    img_icon->GetNode().SetLocalEuler(index % 2 == 0 ? SCALE_RANGE : -SCALE_RANGE);
+  }
+  if (!btn_icon) co_return;
+  Signal<>& onClick = btn_icon->onClick;
+  // A list that shows the item again loads it again.
   onClick.RemoveAll(this);
   onClick.Add(this, &AppItem::BtnClickHandle);
 }

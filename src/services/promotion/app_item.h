@@ -7,6 +7,7 @@
 
 namespace kiru {
 
+class Button;
 class Image;
 class Node;
 class Sprite;
@@ -18,6 +19,8 @@ Routine FetchSprite(std::string address, Ref<Sprite>* sprite);
 class AppItem : public Object {
  public:
   static constexpr Vec2 ICON_SIZE{215, 215};
+  // Degrees about each axis by which an icon of the side lists leans; neighbours lean opposite ways.
+  static constexpr Vec3 SCALE_RANGE{0, 0, 8};
 
   struct Entry {
     std::string iconAddress;
@@ -41,6 +44,7 @@ class AppItem : public Object {
   Entry itemData;
   int index = 0;
   Ref<Image> img_icon, img_moreapp;
+  Ref<Button> btn_icon;
   Ref<Sprite> icon_;
   RoutineHandle IconRoutine;
 };
