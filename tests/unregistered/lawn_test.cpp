@@ -13,6 +13,7 @@
 #include "unregistered/cathedral/door_tip.h"
 #include "unregistered/lawn/clickable_balloon.h"
 #include "unregistered/lawn/juice_bar.h"
+#include "unregistered/lawn/juice_pourers.h"
 #include "unregistered/lawn/lawn_photograph.h"
 #include "unregistered/lawn/lawn_props.h"
 #include "unregistered/lawn/lawn_tree_spirit.h"
@@ -390,6 +391,9 @@ class LawnJuiceBarTest : public LawnTest {
     Launch();
     Kinds().Add<KiruHolderFruitMixer>(static_cast<EHolderType>(94));
     Kinds().Add<FixtureFruit>(static_cast<EDraggerType>(94));
+    Kinds().Add<KiruDraggerMixerCup>(static_cast<EDraggerType>(95));
+    Kinds().Add<KiruDraggerTeapot>(static_cast<EDraggerType>(96));
+    Kinds().Add<KiruDraggerJuiceCup>(static_cast<EDraggerType>(97));
     Enter(kJuiceBar);
     Events().AddEventListener<TLXGameEvent::CHANGE_JUICEBOTTLE_FRUIT>(
         ear.get(), [this](int fruit) { told.push_back(fruit); });
@@ -449,6 +453,55 @@ TEST_F(LawnJuiceBarTest, TheBlenderDisposedWhileBlendingLeavesNothingRunning) {
   MoveTo(1, "pear", PointOf("lawn_blender", "collider"));
   Interact().DiposeUnit(*Unit("lawn_blender"));
   for (int i = 0; i < 12; ++i) MoveTo(1, "pear", {0.01f * (i % 2), -1.5f});
+  Up(1);
+  Wait(kSettleSeconds);
+}
+
+TEST_F(LawnJuiceBarTest, TheJugTakesTheBlendersFruitAndPoursItIntoTheGlass) {
+  EnterJuiceBar();
+  Ref<KiruDraggerMixerCup> jug = BehaviourOf<KiruDraggerMixerCup>("jug");
+  Ref<KiruDraggerJuiceCup> glass = BehaviourOf<KiruDraggerJuiceCup>("glass");
+  EXPECT_EQ(jug->CurFruitId(), KiruDraggerMixerCup::kFirstFruit);
+  EXPECT_EQ(glass->WaterState(), KiruDraggerWaterContainer::EWaterState::Empty);
+  Carry("jug", PointOf("lawn_blender", "collider"));
+  ASSERT_EQ(CarrierOf("jug"), "lawn_blender");
+  HoverOverBlender("grape");
+  EXPECT_EQ(jug->CurFruitId(), 12063);
+
+  PickUp(1, "jug");
+  const Vec2 glassAt = PointOf("glass", "collider");
+  for (int i = 0; i < 24; ++i) MoveTo(1, "jug", glassAt + Vec2(0.75f + 0.01f * (i % 2), 0.9f));
+  Up(1);
+  Wait(kSettleSeconds);
+  EXPECT_EQ(glass->WaterState(), KiruDraggerWaterContainer::EWaterState::Full);
+  EXPECT_EQ(glass->CurJuiceId(), 12063);
+  ASSERT_TRUE(Unit("glass")->TrsKiru()->Require<SpriteRenderer>("juice")->GetSprite());
+  EXPECT_EQ(Unit("glass")->TrsKiru()->Require<SpriteRenderer>("juice")->GetSprite()->Path(),
+            "images/kiruscene/lawn/cao_shiwu_51");
+}
+
+TEST_F(LawnJuiceBarTest, TheTeapotFillsTheGlassWithWaterThatShowsNoJuice) {
+  EnterJuiceBar();
+  Ref<KiruDraggerJuiceCup> glass = BehaviourOf<KiruDraggerJuiceCup>("glass");
+  PickUp(1, "teapot");
+  const Vec2 glassAt = PointOf("glass", "collider");
+  for (int i = 0; i < 24; ++i) MoveTo(1, "teapot", glassAt + Vec2(1.5f + 0.01f * (i % 2), 1.8f));
+  Up(1);
+  Wait(kSettleSeconds);
+  EXPECT_EQ(glass->WaterState(), KiruDraggerWaterContainer::EWaterState::Full);
+  EXPECT_EQ(glass->CurJuiceId(), 0);
+  EXPECT_FALSE(Unit("glass")->TrsKiru()->Require<SpriteRenderer>("juice")->GetSprite());
+  EXPECT_EQ(TimesHeard("11018"), 1);
+}
+
+TEST_F(LawnJuiceBarTest, AJugDisposedInMidPourLeavesNothingRunning) {
+  EnterJuiceBar();
+  PickUp(1, "jug");
+  const Vec2 glassAt = PointOf("glass", "collider");
+  MoveTo(1, "jug", glassAt + Vec2(0.75f, 0.9f));
+  const Vec2 held = PositionOf("jug");
+  Interact().DiposeUnit(*Unit("jug"));
+  for (int i = 0; i < 12; ++i) Move(1, At(held + Vec2(0.01f * (i % 2), 0)));
   Up(1);
   Wait(kSettleSeconds);
 }
