@@ -491,7 +491,11 @@ TEST_F(LawnJuiceBarTest, TheTeapotFillsTheGlassWithWaterThatShowsNoJuice) {
   EXPECT_EQ(glass->WaterState(), KiruDraggerWaterContainer::EWaterState::Full);
   EXPECT_EQ(glass->CurJuiceId(), 0);
   EXPECT_FALSE(Unit("glass")->TrsKiru()->Require<SpriteRenderer>("juice")->GetSprite());
-  EXPECT_EQ(TimesHeard("11018"), 1);
+  EXPECT_EQ(TimesHeard("11018"), 1) << "pouring on into a full glass changes nothing";
+
+  Events().Dispatch<EGameEvent::TRIGGER_UNIT_BEEN_EATEN>({Unit("glass")->UnitIndex(), {}});
+  EXPECT_EQ(glass->WaterState(), KiruDraggerWaterContainer::EWaterState::Empty);
+  EXPECT_FALSE(glass->CurJuiceId());
 }
 
 TEST_F(LawnJuiceBarTest, AJugDisposedInMidPourLeavesNothingRunning) {
