@@ -11,18 +11,12 @@ namespace kiru {
 void KiruHolderAreaDropper::Init() {
   KiruHolderDecorator::Init();
   InitNode();
-  if (!dropAreaCollider) dropAreaCollider = TrsKiru()->Require<Collider>(DropAreaPath());
 }
 
-void KiruHolderAreaDropper::InitNode() {
-  trsMin = TrsKiru()->Require("min");
-  trsMax = TrsKiru()->Require("max");
-}
-
-void KiruHolderAreaDropper::SetDropNodes(Ref<Node> min, Ref<Node> max, Ref<Collider> dropArea) {
-  trsMin = min;
-  trsMax = max;
-  dropAreaCollider = dropArea;
+void KiruHolderAreaDropper::FindDropNodes(const Node& parent) {
+  trsMin = parent.Require("min");
+  trsMax = parent.Require("max");
+  dropAreaCollider = parent.Require<Collider>("droparea");
 }
 
 bool KiruHolderAreaDropper::GetHolderFilterCondition(const Placer& placer, const RayHit& hit) const {
