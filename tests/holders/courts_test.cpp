@@ -304,6 +304,18 @@ TEST_F(StadiumTest, AJumperPassesTheBarAtTheTopInEitherDirection) {
   ExpectCanBeSnatched("rabbit", {-6, 0});
 }
 
+TEST_F(StadiumTest, AJumperStaysWhereItIsPutWhenTheBarIsNotInItsWayOrThereIsNowhereToLand) {
+  const Vec2 pole = PositionOf("short_high_jump");
+  // Beside the bar, and before it with no landing point beyond.
+  for (const Vec2 offset : {Vec2(1.5f, 1.1f), Vec2(-2, 0)}) {
+    Carry("rabbit", pole + offset);
+    EXPECT_EQ(CarrierOf("rabbit"), "short_high_jump");
+    EXPECT_THAT(Vec2(Unit("rabbit")->TrsDropRoot()->Position()),
+                IsNear2D(pole.x + offset.x, pole.y + offset.y));
+    EXPECT_TRUE(IsBehind("rabbit", "short_bar"));
+  }
+}
+
 TEST_F(StadiumTest, ASkyCameraKeepsToItsRangeAndTheLowerIsInFront) {
   EXPECT_LT(OrderOf("sky_cameras", "target/pink"), OrderOf("sky_cameras", "target/sun"));
   DragPart("sky_cameras", "target/pink", {-4, -1.4f});
