@@ -223,6 +223,8 @@ TEST_F(RacketHallTest, ABallHopsOverTheNetFurtherOneWayThanTheOther) {
     Carry("ping_pong_ball", net + Vec2(from, 0));
     EXPECT_THAT(PositionOf("ping_pong_ball"), IsNear2D(net.x + to, net.y));
   }
+  Carry("ping_pong_ball", net + Vec2(-1.4f, 0), 0.2f);
+  ExpectCanBeSnatched("ping_pong_ball", {5, 2});
 }
 
 TEST_F(RacketHallTest, ACameraStaysOnItsCarpetAndTakesItsPlaceInDepth) {
