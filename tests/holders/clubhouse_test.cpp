@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <cmath>
 
+#include "framework/audio/audio_module.h"
+#include "framework/events/game_event_dispatcher.h"
 #include "interact/toy_box_test.h"
 
 // The clubhouse's wall of medals, its peg wall, its toilet and its postcard board, in the venue itself.
@@ -80,6 +83,18 @@ TEST_F(ClubhouseTest, TheToiletOpensToATapButShutsOnlyWhenEmpty) {
   ASSERT_NE(CarrierOf("rabbit"), "toilet");
   TapUnit("toilet", "on/door");
   Wait(1);
+  EXPECT_TRUE(IsShown("toilet", "off"));
+
+  // Each change has its own sound, held until the next change or until the venue is reset.
+  const auto isHeld = [](std::string_view path) {
+    return std::ranges::any_of(Audio().LiveSounds(),
+                               [&](const auto& live) { return live.first.AssetPath == path; });
+  };
+  EXPECT_THAT(Sounds(), testing::IsSupersetOf({"sounds/door_open", "sounds/flush"}));
+  EXPECT_TRUE(isHeld("sounds/flush"));
+  EXPECT_FALSE(isHeld("sounds/door_open"));
+  Events().Dispatch<EGameEvent::RESET_CURRENT_SCENE_STATE>(Interact().CurScene());
+  EXPECT_FALSE(isHeld("sounds/flush"));
   EXPECT_TRUE(IsShown("toilet", "off"));
 }
 
