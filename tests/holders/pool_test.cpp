@@ -131,6 +131,15 @@ TEST_F(PoolTest, TheJudgeShowsANewMarkForEachTapThatFindsTheCardAtRest) {
   }
   EXPECT_GT(marks.size(), 1u);
   EXPECT_EQ(std::ranges::count(Sounds(), "sounds/37005"), 6);
+
+  // The mark shows on the card, and whoever sits in the high chair is in front of its desk.
+  Carry("rabbit", PointOf("judge", "holdRoot/point"));
+  ASSERT_EQ(CarrierOf("rabbit"), "judge");
+  const auto orderOf = [&](std::string_view path) {
+    return Unit("judge")->TrsKiru()->Require<Renderer>(path)->SortingOrder();
+  };
+  EXPECT_LT(orderOf("score"), orderOf("score/num"));
+  EXPECT_LT(orderOf("cover"), Unit("rabbit")->RenderOrder().OrderMin);
 }
 
 TEST_F(PoolTest, TheShowerIsSilentOutOfSightEvenIfItWasLeftInMidTurn) {
