@@ -73,6 +73,12 @@ TEST_F(GymTest, TheTrampolineBouncesFromItsBedUntilTheBouncerIsTakenOff) {
   Carry("rabbit", {-8, -5}, 2);
   EXPECT_NEAR(PositionOf("rabbit").y, -5, 0.05f);
   EXPECT_EQ(std::ranges::count(Sounds(), "sounds/36005"), 2);
+
+  // Two that are let go side by side bounce side by side.
+  const Vec2 middle = PointOf("trampoline", "collider");
+  Carry("rabbit", middle - Vec2(0.8f, 0), 0);
+  Carry("cat", middle + Vec2(0.8f, 0), 0);
+  EXPECT_GT(PositionOf("cat").x - PositionOf("rabbit").x, 1.2f);
 }
 
 TEST_F(GymTest, PlatesSnapToTheirOwnPointsOfTheBarbellAndTravelWithIt) {
