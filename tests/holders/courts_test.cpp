@@ -197,6 +197,16 @@ TEST_F(BallCourtTest, BallsFallThroughTheHoopToTheGroundEachByItself) {
   EXPECT_NE(CarrierOf("rabbit"), "basketball_hoop");
 }
 
+TEST_F(BallCourtTest, TheHoopTakesNoBallWhileTheGroundChanges) {
+  ShowBasketball();
+  Events().Dispatch<QTRGameEvent::VOLLEYBALL_GROUND_CHANGE_START>();
+  Carry("basketball", Hoop(), 0.1f);
+  EXPECT_NE(CarrierOf("basketball"), "basketball_hoop");
+  Events().Dispatch<QTRGameEvent::VOLLEYBALL_GROUND_CHANGE_OVER>();
+  Carry("basketball", Hoop(), 0.1f);
+  EXPECT_EQ(CarrierOf("basketball"), "basketball_hoop");
+}
+
 TEST_F(BallCourtTest, ABallCanBeCaughtUnderTheHoop) {
   ShowBasketball();
   Carry("basketball", Hoop(), 0.1f);
