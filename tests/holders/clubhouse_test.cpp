@@ -107,6 +107,7 @@ TEST_F(ClubhouseTest, APostcardIsPinnedAskewWithinTheBoard) {
   EXPECT_LE(at.x, corner.x + 0.01f);
   EXPECT_LE(at.y, corner.y + 0.01f);
   const float tilt = std::remainder(Unit("beach_card")->TrsKiru()->LocalEuler().z, 360.0f);
+  EXPECT_GT(std::abs(tilt), 0.01f);
   EXPECT_LE(std::abs(tilt), 8.01f);
 
   // Taken down again, it hangs straight.
