@@ -54,6 +54,19 @@ class LawnTest : public ToyBoxTest {
         CurScene().SceneUnitDict.Values(),
         [](const Ref<IKiruUnit>& unit) { return unit && unit->KiruUnitCfg().id == kCakeUnit; }));
   }
+  std::vector<Ref<IKiruUnit>> AllCakes() const {
+    std::vector<Ref<IKiruUnit>> cakes = CurScene().SceneUnitDict.Values();
+    std::erase_if(cakes,
+                  [](const Ref<IKiruUnit>& unit) { return !unit || unit->KiruUnitCfg().id != kCakeUnit; });
+    return cakes;
+  }
+  std::string CarrierOf(const IKiruUnit& unit) const {
+    for (const Ref<IKiruUnit>& other : CurScene().SceneUnitDict.Values()) {
+      if (other->ContainedUnits().Contains(unit.UnitIndex())) return other->KiruUnitCfg().unitName;
+    }
+    return {};
+  }
+  using ToyBoxTest::CarrierOf;
   BalloonItem& Balloon(std::string_view bunch, int i) const {
     return *BehaviourOf<ClickableBalloon_CB>(bunch)->AllBalloons().at(i);
   }
@@ -98,7 +111,7 @@ TEST_F(LawnTest, EachDragFromTheCartPullsOutACakeThatStaysWhereItIsLetGo) {
   EXPECT_EQ(CarrierOf("lawn_cake_cart"), "");
 }
 
-TEST_F(LawnTest, ACartDisposedWhileItsCakeIsDraggedLeavesTheCake) {
+TEST_F(LawnTest, ACartDisposedWhileItsCakeIsDraggedLetsTheCakeFallAndKeepsIt) {
   EnterLawn();
   const Pixel cart = Target(Unit("lawn_cake_cart")->TrsKiru()->Require("cart")).Aim();
   Down(1, cart);
@@ -109,7 +122,30 @@ TEST_F(LawnTest, ACartDisposedWhileItsCakeIsDraggedLeavesTheCake) {
   Glide(1, Pixel{cart.x + 260, cart.y}, 0.2f);
   Up(1);
   Wait(kSettleSeconds);
-  EXPECT_EQ(Cakes(), 1);
+  ASSERT_EQ(Cakes(), 1);
+  EXPECT_EQ(CarrierOf(*AllCakes().front()), "floor") << "not left hanging in the air";
+}
+
+TEST_F(LawnTest, ASecondFingerOnTheCartLetsTheFirstCakeGoBeforeTakingItsOwn) {
+  EnterLawn();
+  const Pixel cart = Target(Unit("lawn_cake_cart")->TrsKiru()->Require("cart")).Aim();
+  Down(0, cart);
+  Glide(0, Pixel{cart.x + 200, cart.y}, 0.3f);
+  ASSERT_EQ(Cakes(), 1);
+  const Ref<IKiruUnit> first = AllCakes().front();
+  Down(1, cart);
+  Glide(1, Pixel{cart.x + 100, cart.y - 100}, 0.3f);
+  ASSERT_EQ(Cakes(), 2);
+  Wait(kSettleSeconds);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(CarrierOf(*first), "floor") << "the first cake was let go";
+  const Vec3 landed = first->TrsKiru()->Position();
+  Glide(0, Pixel{cart.x + 400, cart.y - 200}, 0.2f);
+  EXPECT_EQ(first->TrsKiru()->Position(), landed) << "and its finger no longer leads it";
+  Up(0);
+  Up(1);
+  Wait(kSettleSeconds);
+  for (const Ref<IKiruUnit>& cake : AllCakes()) EXPECT_EQ(CarrierOf(*cake), "floor");
 }
 
 // --- Balloons
