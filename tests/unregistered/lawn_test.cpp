@@ -5,9 +5,12 @@
 #include "engine/anim/armature.h"
 #include "engine/anim/particles.h"
 #include "engine/assets/sprite.h"
+#include "engine/core/clock.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/query.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/audio/audio_module.h"
+#include "interact/draggers/kiru_dragger_decorator.h"
 #include "interact/kind_registry.h"
 #include "interact/toy_box_test.h"
 #include "unregistered/cathedral/door_tip.h"
@@ -448,6 +451,19 @@ class LawnJuiceBarTest : public LawnTest {
     Wait(kSettleSeconds);
   }
 
+  // Tips the pourer over the thing, its spout that far to the left and below the pourer, for long enough.
+  void PourInto(std::string_view thing, std::string_view pourer, Vec2 spout) {
+    PickUp(1, pourer);
+    const Vec2 at = PointOf(thing, "collider");
+    for (int i = 0; i < 24; ++i) MoveTo(1, pourer, at + spout + Vec2(0.01f * (i % 2), 0));
+    Up(1);
+    Wait(kSettleSeconds);
+  }
+  static bool IsPouring() {
+    return std::ranges::any_of(Audio().LiveSounds(),
+                               [](const auto& live) { return live.first.AssetPath == "sounds/boing"; });
+  }
+
   Owned<Object> ear = Create<Object>();
   std::vector<int> told;
 };
@@ -464,6 +480,24 @@ TEST_F(LawnJuiceBarTest, AFruitHeldOverTheBlenderTurnsItsJuiceAndFliesHome) {
   EXPECT_TRUE(told.empty()) << "nothing stands on the blender";
   EXPECT_NEAR(PositionOf("pear").x, home.x, 0.05f);
   EXPECT_NEAR(PositionOf("pear").y, home.y, 0.05f);
+}
+
+TEST_F(LawnJuiceBarTest, AFruitThatReachesTheBlenderWhileStillBeingLiftedFliesHomeAtItsOwnSize) {
+  EnterJuiceBar();
+  const Vec3 size = Unit("pear")->TrsKiru()->LocalScale();
+  const auto dragger = BehaviourOf<KiruDraggerDecorator>("pear");
+  const Pixel grip = Target(Ref<Node>(dragger->DragCollider()->GetNode())).Aim();
+  const Pixel over = At(PointOf("lawn_blender", "collider") - Vec2(dragger->DragOffset()));
+  // The lift takes a few frames, and the hover test comes every tenth: let the two meet.
+  Until("the frame before a lift that a hover test overtakes",
+        [] { return Time().FrameCount() % KiruDraggerFruitMixerIngredient::Validate_Rate == 6; });
+  Down(1, grip);
+  for (int i = 0; i < 5; ++i) Move(1, Pixel{over.x + i % 2, over.y});
+  ASSERT_EQ(Blender()->Process(), 1) << "blended";
+  ASSERT_EQ(Blender()->CurFruitIngredient(), 12060);
+  Up(1);
+  Wait(kSettleSeconds);
+  EXPECT_NEAR(Unit("pear")->TrsKiru()->LocalScale().x, size.x, 1e-4f) << "not left enlarged";
 }
 
 TEST_F(LawnJuiceBarTest, WhileSomethingStandsOnTheBlenderANewFruitIsToldToTheJugs) {
@@ -534,13 +568,47 @@ TEST_F(LawnJuiceBarTest, TheTeapotFillsTheGlassWithWaterThatShowsNoJuice) {
   EXPECT_FALSE(glass->CurJuiceId());
 }
 
+TEST_F(LawnJuiceBarTest, AFullGlassShowsANewJuiceAtOnceWithoutTheFillSound) {
+  EnterJuiceBar();
+  Ref<KiruDraggerJuiceCup> glass = BehaviourOf<KiruDraggerJuiceCup>("glass");
+  const Ref<SpriteRenderer> juice = Unit("glass")->TrsKiru()->Require<SpriteRenderer>("juice");
+  PourInto("glass", "teapot", {1.5f, 1.8f});
+  ASSERT_EQ(glass->CurJuiceId(), 0);
+  ASSERT_FALSE(juice->GetSprite());
+
+  PourInto("glass", "jug", {0.75f, 0.9f});
+  EXPECT_EQ(glass->WaterState(), KiruDraggerWaterContainer::EWaterState::Full);
+  EXPECT_EQ(glass->CurJuiceId(), KiruDraggerMixerCup::kFirstFruit);
+  ASSERT_TRUE(juice->GetSprite()) << "the orange juice shows in the glass of water";
+  EXPECT_EQ(juice->GetSprite()->Path(), "images/kiruscene/lawn/cao_shiwu_49");
+  EXPECT_EQ(TimesHeard("11018"), 1) << "only the first filling sounds";
+}
+
+TEST_F(LawnJuiceBarTest, EachShowingOfAVenueTurnsTheJugBackToItsFirstFruit) {
+  EnterJuiceBar();
+  Ref<KiruDraggerMixerCup> jug = BehaviourOf<KiruDraggerMixerCup>("jug");
+  const Ref<SpriteRenderer> picture = Unit("jug")->TrsKiru()->Require<SpriteRenderer>("img");
+  Carry("jug", PointOf("lawn_blender", "collider"));
+  HoverOverBlender("grape");
+  ASSERT_EQ(jug->CurFruitId(), 12063);
+  ASSERT_EQ(picture->GetSprite()->Path(), "images/kiruscene/lawn/cao_shiwu_62");
+
+  LeaveAndComeBack();
+  EXPECT_EQ(jug->CurFruitId(), KiruDraggerMixerCup::kFirstFruit);
+  EXPECT_EQ(picture->GetSprite()->Path(), "images/kiruscene/lawn/cao_shiwu_47");
+  EXPECT_EQ(Blender()->CurFruitIngredient(), 12063) << "the blender keeps its fruit";
+}
+
 TEST_F(LawnJuiceBarTest, AJugDisposedInMidPourLeavesNothingRunning) {
   EnterJuiceBar();
   PickUp(1, "jug");
   const Vec2 glassAt = PointOf("glass", "collider");
   MoveTo(1, "jug", glassAt + Vec2(0.75f, 0.9f));
+  ASSERT_TRUE(IsPouring());
   const Vec2 held = PositionOf("jug");
   Interact().DiposeUnit(*Unit("jug"));
+  Step();
+  EXPECT_FALSE(IsPouring()) << "its pouring sound went with it";
   for (int i = 0; i < 12; ++i) Move(1, At(held + Vec2(0.01f * (i % 2), 0)));
   Up(1);
   Wait(kSettleSeconds);

@@ -126,8 +126,10 @@ template class KiruDraggerFirePowder<KiruHolderFruitMixer>;
 // --- A piece of fruit
 
 void KiruDraggerFruitMixerIngredient::TriggerEvent() {
-  // The rest of this drag is not its own, so its end would never stop a looping drag sound.
+  // The rest of this drag is not its own, so its end would never stop a looping drag sound, nor undo the
+  // lift, whose tween would else outlast the flight home and leave the piece enlarged.
   dragClip.Stop();
+  scaleTweener.Kill();
   Events().Dispatch<TLXGameEvent::TRY_TO_ADD_FRUIT_TO_MIXER>(KiruUnitCfg().id);
   Effects().PlaySmokeEffAtPos(TrsKiru()->Position());
   Events().Dispatch<EGameEvent::ROLLBACK_TARGET_UNIT>(UnitIndex());

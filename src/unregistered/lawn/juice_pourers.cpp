@@ -110,11 +110,12 @@ void KiruDraggerJuiceCup::FullfillWaterContainerHandle(const FillRequest& reques
   if (!request.value1 || !OwnsCollider(request.value1)) return;
   if (curJuiceId == request.value2) return;
   curJuiceId = request.value2;
-  if (waterState == EWaterState::Full)
-    ChangeWaterState(EWaterState::Full,
-                     true);  // A new juice in a full glass shows at once, without the fill sound.
-  else
+  // A new juice in a full glass shows at once, without the fill sound, which the setter would refuse.
+  if (waterState == EWaterState::Full) {
+    ChangeWaterState(EWaterState::Full, true);
+  } else {
     SetWaterState(EWaterState::Full);
+  }
 }
 
 void KiruDraggerJuiceCup::EmptyWaterContainerHandle(const EmptyRequest& request) {
