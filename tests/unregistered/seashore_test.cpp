@@ -685,6 +685,20 @@ TEST_F(SeashoreCafeTest, ACupUnderAnOutletFillsWithItsDrinkAndKeepsItUntilItIsDr
   Step();
 }
 
+TEST_F(SeashoreCafeTest, OnlyTheCupUnderTheOutletFillsAndNotAnotherOfItsRow) {
+  const Ref<IKiruUnit> twin = CurScene().SpawnUnit(Unit("cafe_cup")->KiruUnitCfg().id);
+  twin->TrsKiru()->SetPosition({-2.5f, -4.4f, 0});
+  const auto twinCup = twin->GetTargetBehaviourDecorator<KiruDraggerWaterContainer>();
+  HoldUnder("3");
+  ASSERT_EQ(StateOf("cafe_cup"), Full);
+  EXPECT_NE(twinCup->WaterState(), Full) << "far from the outlet";
+  Up(0);
+  Wait(kSettleSeconds);
+
+  Fill("cafe_cup", twin->TrsKiru()->Require<Collider>("collider"));
+  EXPECT_EQ(twinCup->WaterState(), Full) << "a fill through its own collider";
+}
+
 TEST_F(SeashoreTest, AMisbuiltMachineOrStageSaysSoAndWorksWithWhatItHas) {
   Launch();
   Enter(kMisfits);
