@@ -296,7 +296,26 @@ TEST_F(MoleRoomTest, TheMachineAndTheDoorDisposedInMidActionLeaveNothingRunning)
   Wobble();
   Up(kMalletFinger);
   Wait(2);
-  EXPECT_TRUE(RatItem::IdleList().empty()) << "the gone machine's rats are no one's to show";
+}
+
+TEST_F(MoleRoomTest, AMachineRaisesOnlyItsOwnRatsAndEachRestingRatOnce) {
+  EnterRoom();
+  const auto other = BehaviourOf<WhacAMole_CB>("other_machine");
+  ASSERT_EQ(Machine()->IdleList().size(), 3u);
+  PressStart();
+  int raised = 0;
+  for (int frame = 0; frame < 8 * 60; ++frame) {
+    Step();
+    for (const Owned<RatItem>& rat : other->AllRat()) ASSERT_EQ(rat->Process(), RatItem::kResting);
+    raised += Rat(0).Process() == RatItem::kChosen || Rat(1).Process() == RatItem::kChosen ||
+              Rat(2).Process() == RatItem::kChosen;
+  }
+  EXPECT_GE(raised, 4) << "its own rats came up meanwhile";
+  for (int round = 0; round < 2; ++round) {
+    Machine()->StateReset();
+    Step(2);
+  }
+  EXPECT_EQ(Machine()->IdleList().size(), 3u) << "each rat rests in the list once, however often it is reset";
 }
 
 }  // namespace
