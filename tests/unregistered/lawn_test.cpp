@@ -339,6 +339,7 @@ class LawnTouchPropsTest : public LawnTest {
     kinds.Add<DragClickShowHide_CB>(static_cast<ECustomType>(95));
     kinds.Add<GiftboxSyncState_CB>(static_cast<ECustomType>(96));
     Enter(kPropsLawn);
+    EXPECT_THAT(TakeFailures(), testing::ElementsAre(testing::HasSubstr("lawn_still_figure")));
   }
 };
 
@@ -356,6 +357,11 @@ TEST_F(LawnTouchPropsTest, ATappedFigurePlaysOnceIgnoringTapsMeanwhileAndIdlesAg
   EXPECT_TRUE(BehaviourOf<ClickDBAnimState_CB>("lawn_tap_figure")->IfCanClick());
   TapUnit("lawn_tap_figure", "collider");
   EXPECT_EQ(TimesHeard("11015"), 2);
+
+  const Ref<Armature> still = Unit("lawn_still_figure")->TrsKiru()->Require<Armature>("figure");
+  TapUnit("lawn_still_figure", "collider");
+  EXPECT_EQ(TimesHeard("11015"), 2) << "a figure whose row names one animation takes no taps";
+  EXPECT_FALSE(still->IsPlaying());
 }
 
 TEST_F(LawnTouchPropsTest, ATapTogglesButADragThatBeganOnThePropDoesNot) {
@@ -395,6 +401,10 @@ TEST_F(LawnTouchPropsTest, TheShelfHoldsOnlyWhileTheGiftBoxIsEmpty) {
   Carry("present", {0, -4.6f});
   ASSERT_NE(CarrierOf("present"), "lawn_giftbox");
   EXPECT_TRUE(shelf->IsActive());
+
+  Interact().DiposeUnit(*Unit("lawn_gift_shelf"));
+  Carry("present", PointOf("lawn_giftbox", "collider"));
+  EXPECT_EQ(CarrierOf("present"), "lawn_giftbox") << "the box works on without its partner";
 }
 
 TEST_F(LawnTouchPropsTest, EveryTouchPropDisposedInMidActionLeavesNothingRunning) {
