@@ -46,6 +46,8 @@ class LawnTest : public ToyBoxTest {
     kinds.Add<KiruHolderLawnPhotographArea>(static_cast<EHolderType>(93));
     kinds.Add<KiruDraggerTreeSprite>(static_cast<EDraggerType>(93));
     Enter(kLawn);
+    EXPECT_THAT(TakeFailures(), testing::ElementsAre(testing::HasSubstr("balloon 'b2' no style"),
+                                                     testing::HasSubstr("balloon 'b3' no style")));
   }
 
   bool Shows(std::string_view unit, std::string_view path) const {
@@ -179,6 +181,21 @@ TEST_F(LawnTest, BalloonsShowTheirStylesAndBurstAloneThenGrowBack) {
   EXPECT_EQ(PictureOf("bunch_a", 1), "images/kiruscene/lawn/caodi_qiqiu_2");
   TapUnit("bunch_a", "balloons/b2");
   EXPECT_EQ(Balloon("bunch_a", 1).Process(), BalloonItem::kBurst) << "and can burst again";
+}
+
+TEST_F(LawnTest, ABalloonThatTheRowGivesNoStyleKeepsItsOwnPictureAndBurstsAsUsual) {
+  EnterLawn();
+  const std::string own =
+      Unit("bunch_misfit")->TrsKiru()->Require<SpriteRenderer>("balloons/b3")->GetSprite()->Path();
+  EXPECT_EQ(PictureOf("bunch_misfit", 0), "images/kiruscene/lawn/caodi_qiqiu_3");
+  for (const int i : {1, 2}) EXPECT_EQ(PictureOf("bunch_misfit", i), own) << i;
+  Events().Dispatch<TLXGameEvent::TRIGGER_CLICKABLE_BALLOON>(
+      Balloon("bunch_misfit", 2).Root->Get<Collider>());
+  Step(2);
+  EXPECT_EQ(Balloon("bunch_misfit", 2).BalloonState(), BalloonItem::EBalloonState::BreakOut);
+  Wait(2.8f);
+  EXPECT_EQ(Balloon("bunch_misfit", 2).Process(), BalloonItem::kWhole);
+  EXPECT_EQ(PictureOf("bunch_misfit", 2), own);
 }
 
 TEST_F(LawnTest, ABunchDisposedWhileABalloonGrowsLeavesNothingRunning) {
