@@ -1,7 +1,6 @@
 #include "unregistered/lawn/clickable_balloon.h"
 
 #include <array>
-#include <map>
 
 #include "engine/assets/sprite.h"
 #include "engine/core/clock.h"
@@ -9,7 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "framework/app/assetbundle_module.h"
+#include "framework/app/sprite_cache.h"
 #include "framework/audio/audio_module.h"
 #include "interact/scene_effects.h"
 
@@ -32,15 +31,8 @@ constexpr int kTemplatePicture = 0;
 
 // Each picture is loaded once, for every bunch of the run.
 struct BalloonPictures {
-  std::map<std::string, Ref<Sprite>, std::less<>> SpDict;
+  SpriteCache<> SpDict{IMG_PATH};
 };
-
-Ref<Sprite> PictureOf(const std::string& name) {
-  auto& cache = Global<BalloonPictures>().SpDict;
-  const auto found = cache.find(name);
-  if (found != cache.end() && found->second) return found->second;
-  return cache[name] = AssetbundleModule::LoadAsset<Sprite>(std::string(IMG_PATH) + name);
-}
 
 }  // namespace
 
@@ -104,7 +96,7 @@ void BalloonItem::ChangeBaloonState(EBalloonState state) {
 }
 
 void BalloonItem::LoadLayout() {
-  if (!layoutType.empty()) spBalloon->SetSprite(PictureOf(layoutType));
+  if (!layoutType.empty()) spBalloon->SetSprite(Global<BalloonPictures>().SpDict.Get(layoutType));
 }
 
 void BalloonItem::OnClickBalloonHandle(const Ref<Collider>& collider) {

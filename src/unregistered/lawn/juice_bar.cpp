@@ -8,7 +8,7 @@
 #include "engine/core/clock.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "framework/app/assetbundle_module.h"
+#include "framework/app/sprite_cache.h"
 #include "framework/audio/audio_module.h"
 #include "interact/scene_effects.h"
 
@@ -26,15 +26,10 @@ const std::map<int, std::string_view> JuiceDict{
 
 // Loaded once for every blender of the run.
 struct JuicePictures {
-  std::map<int, Ref<Sprite>> JuiceSpDict;
+  SpriteCache<int> JuiceSpDict{IMG_AB_NAME};
 };
 
-Ref<Sprite> JuiceOf(int fruit) {
-  Ref<Sprite>& cached = Global<JuicePictures>().JuiceSpDict[fruit];
-  if (!cached)
-    cached = AssetbundleModule::LoadAsset<Sprite>(std::string(IMG_AB_NAME).append(JuiceDict.at(fruit)));
-  return cached;
-}
+Ref<Sprite> JuiceOf(int fruit) { return Global<JuicePictures>().JuiceSpDict.Get(fruit, JuiceDict.at(fruit)); }
 
 }  // namespace
 

@@ -5,13 +5,11 @@
 #include "engine/assets/sprite.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "framework/app/assetbundle_module.h"
 #include "interact/scene_effects.h"
 
 namespace kiru {
 namespace {
 
-constexpr std::string_view IMG_AB_NAME = "images/kiruscene/lawn/";
 constexpr Vec3 kJugSpout{-0.75f, -0.9f, 0};
 constexpr Vec3 kGlassSmokeScale{0.5f, 0.5f, 0.5f};
 constexpr int kWater = 0;
@@ -32,12 +30,6 @@ const std::map<int, std::string_view> GlassJuiceDict{
     {12062, "Cao_shiwu_49"}, {12059, "Cao_shiwu_44"}, {12060, "Cao_shiwu_44"},
     {12063, "Cao_shiwu_51"}, {12061, "Cao_shiwu_50"}, {kWater, ""},
 };
-
-Ref<Sprite> Cached(std::map<int, Ref<Sprite>>& cache, int id, std::string_view name) {
-  Ref<Sprite>& sprite = cache[id];
-  if (!sprite) sprite = AssetbundleModule::LoadAsset<Sprite>(std::string(IMG_AB_NAME).append(name));
-  return sprite;
-}
 
 }  // namespace
 
@@ -67,7 +59,7 @@ void KiruDraggerMixerCup::ChangeJuiceColorHandle(int fruit) {
 void KiruDraggerMixerCup::SetCurFruitId(int fruit) {
   curFruitId = fruit;
   CurFruitAnimInfo = JuiceColorDict.at(fruit);
-  spImg->SetSprite(Cached(JuiceSpDcit, fruit, CurFruitAnimInfo.second));
+  spImg->SetSprite(JuiceSpDcit.Get(fruit, CurFruitAnimInfo.second));
   particleRenderer->OwnMaterial()->SetColor(COLOR_PROP_NAME, CurFruitAnimInfo.first);
 }
 
@@ -101,7 +93,7 @@ void KiruDraggerJuiceCup::ChangeWaterState(EWaterState state, bool ifEff) {
   const auto named = JuiceColors().find(juice);
   spJuice->SetSprite(named == JuiceColors().end() || named->second.empty()
                          ? Ref<Sprite>{}
-                         : Cached(JuiceSpDict, juice, named->second));
+                         : JuiceSpDict.Get(juice, named->second));
   if (ifEff) Effects().PlaySmokeEffAtPos(spJuice->GetNode().Position(), kGlassSmokeScale);
 }
 
