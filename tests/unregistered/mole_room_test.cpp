@@ -24,6 +24,7 @@ using EDoorState = MoleDoor_CB::EDoorState;
 
 constexpr int kMoleRoom = 1421;
 constexpr int kMalletFinger = 3;
+constexpr int kSecondFinger = 4;
 
 class MoleRoomTest : public ToyBoxTest {
  protected:
@@ -156,6 +157,23 @@ TEST_F(MoleRoomTest, TheMalletRidesAboveTheFingerAndComesBackToItsPlaceAndOrder)
   EXPECT_NEAR(Handle()->LocalPosition().x, rest.x, 1e-4f);
   EXPECT_NEAR(Handle()->LocalPosition().y, rest.y, 1e-4f);
   EXPECT_EQ(Handle()->Get<SpriteRenderer>()->SortingOrder(), order);
+}
+
+TEST_F(MoleRoomTest, ASecondFingerOnTheHeldMalletLeavesItsHomeAsItWas) {
+  EnterRoom();
+  const Vec3 rest = Handle()->LocalPosition();
+  const int order = Handle()->Get<SpriteRenderer>()->SortingOrder();
+  GrabMallet();
+  MalletTo(Vec2(Handle()->Position()) + Vec2(0.6f, -0.4f));
+  const Pixel held = Target(Handle()).Aim();
+  Down(kSecondFinger, held);
+  Glide(kSecondFinger, Pixel{held.x + 60, held.y + 60}, 0.2f);
+  Up(kMalletFinger);
+  EXPECT_NEAR(Handle()->LocalPosition().x, rest.x, 1e-4f);
+  EXPECT_NEAR(Handle()->LocalPosition().y, rest.y, 1e-4f);
+  EXPECT_EQ(Handle()->Get<SpriteRenderer>()->SortingOrder(), order);
+  Up(kSecondFinger);
+  EXPECT_NEAR(Handle()->LocalPosition().x, rest.x, 1e-4f) << "and stays home";
 }
 
 TEST_F(MoleRoomTest, OnlyARatThatIsUpIsKnockedAndOfTwoInReachTheFirstGoesFirst) {
