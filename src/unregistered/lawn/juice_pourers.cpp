@@ -38,6 +38,7 @@ const std::map<int, std::string_view> GlassJuiceDict{
 void KiruDraggerMixerCup::SetUp() {
   KiruDraggerGardenSeedBag::SetUp();
   particleRenderer = TrsKiru()->Require<Renderer>("feiliao");
+  matLiquid = particleRenderer->OwnMaterial();
   spImg = TrsKiru()->Require<SpriteRenderer>("img");
   ValidateOffset = kJugSpout;
 }
@@ -60,7 +61,7 @@ void KiruDraggerMixerCup::SetCurFruitId(int fruit) {
   curFruitId = fruit;
   CurFruitAnimInfo = JuiceColorDict.at(fruit);
   spImg->SetSprite(JuiceSpDcit.Get(fruit, CurFruitAnimInfo.second));
-  particleRenderer->OwnMaterial()->SetColor(COLOR_PROP_NAME, CurFruitAnimInfo.first);
+  matLiquid->SetColor(COLOR_PROP_NAME, CurFruitAnimInfo.first);
 }
 
 void KiruDraggerMixerCup::TriggerGameEvent(Ref<Collider> collider) {

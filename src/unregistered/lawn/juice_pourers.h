@@ -41,6 +41,8 @@ class KiruDraggerMixerCup final : public KiruDraggerGardenSeedBag {
   SpriteCache<int> JuiceSpDcit{IMG_AB_NAME};
   int curFruitId = 0;
   std::pair<Color, std::string_view> CurFruitAnimInfo{};
+  // The stream's own material, tinted with the fruit's colour.
+  Ref<Material> matLiquid;
   Ref<Renderer> particleRenderer;
   Ref<SpriteRenderer> spImg;
 };
