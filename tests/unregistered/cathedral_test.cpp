@@ -438,6 +438,27 @@ TEST_F(CathedralTest, TheShelfHandsOutEachItemOnceWhenBothDoorAndCageAreOpen) {
   EXPECT_FALSE(Shows("cage_shelf", "clothes"));
 }
 
+TEST_F(CathedralTest, AShelfItemThatCannotBeCarriedStaysWhereItAppeared) {
+  EnterCageVenue({CATHEDRAL_DOOR_UNLOCKED, CATHEDRAL_CAGE_ALL_DIAMOND_TRIGGERED});
+  TakeDraggerFrom(130015);
+  OpenDoor();
+  GrabFromShelf(0, "head");
+  EXPECT_THAT(TakeFailures(), ElementsAre(testing::HasSubstr("has no dragger")));
+  ASSERT_EQ(Count("cage_hat"), 1);
+  const Vec2 given = PositionOf("cage_hat");
+  Glide(0, At({-2, -4.6f}));
+  Up(0);
+  Wait(kSettleSeconds);
+  EXPECT_THAT(PositionOf("cage_hat"), IsNear2D(given.x, given.y));
+  EXPECT_FALSE(Shows("cage_shelf", "head")) << "the slot is taken all the same";
+
+  GrabFromShelf(0, "clothes");
+  Glide(0, At({0, -4.6f}));
+  Up(0);
+  Wait(kSettleSeconds);
+  EXPECT_EQ(CarrierOf("cage_gown"), "floor") << "the next item is handed over as usual";
+}
+
 TEST_F(CathedralTest, TheShelfDrawsItsOwnPartsAndCanGoInTheMiddleOfAHandOver) {
   EnterCageVenue({CATHEDRAL_DOOR_UNLOCKED, CATHEDRAL_CAGE_ALL_DIAMOND_TRIGGERED});
   const int head = PartOf<SpriteRenderer>("cage_shelf", "head")->SortingOrder();

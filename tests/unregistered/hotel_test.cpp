@@ -541,6 +541,32 @@ TEST_F(HotelGardenBedTest, ASecondFingerCannotPullWhileAPlantIsCarried) {
   EXPECT_EQ(CarrierOf("garden_flower"), "floor");
 }
 
+TEST_F(HotelGardenBedTest, APlantThatCannotBeCarriedOrASpotNamedAfterNoRowLeavesTheFingerFree) {
+  for (int spot = 0; spot < 2; ++spot) {
+    for (int pour = 0; pour < 2; ++pour)
+      Events().Dispatch<TLXGameEvent::TRY_TO_WATERING_SOIL>(Spot(spot).PlantCollider());
+  }
+  TakeDraggerFrom(14060);
+  Down(0, At(SpotAt(0) + Vec2(0, 0.4f)));
+  Glide(0, At({-4, 1}), 0.2f);
+  EXPECT_THAT(TakeFailures(), ElementsAre(testing::HasSubstr("has no dragger")));
+  ASSERT_EQ(FlowersNamed("garden_flower"), 1) << "it stays where it came up";
+  EXPECT_GT(Distance(PositionOf("garden_flower"), {-4, 1}), 1.5f);
+  EXPECT_EQ(Spot(0).SoilState(), SoilState::PickedUp);
+  Up(0);
+
+  const Ref<Node> daisySpot = Unit("soil_bed")->TrsKiru()->Require("plants/14061");
+  daisySpot->SetName("weed");
+  Drag(At(Vec2(daisySpot->Position()) + Vec2(0, 0.4f)), At({4, 1}));
+  EXPECT_THAT(TakeFailures(), ElementsAre(testing::HasSubstr("not named after a unit row")));
+  EXPECT_EQ(FlowersNamed("garden_daisy"), 0);
+  EXPECT_EQ(Spot(1).SoilState(), SoilState::CanPickUp);
+
+  daisySpot->SetName("14061");
+  PullFrom(1, {4, 1});
+  EXPECT_EQ(CarrierOf("garden_daisy"), "floor") << "nothing was left half handed over";
+}
+
 TEST_F(HotelGardenBedTest, APickedSpotStaysBareThreeSecondsThenGrowsBackInOne) {
   for (int pour = 0; pour < 2; ++pour)
     Events().Dispatch<TLXGameEvent::TRY_TO_WATERING_SOIL>(Spot(0).PlantCollider());
