@@ -367,6 +367,21 @@ TEST_F(CathedralTest, TheSixthDiamondOpensTheCageAndLetsTheBouquetOut) {
   EXPECT_FALSE(PartOf<Particles>("cage_sparkles", "glints")->IsPlaying());
 }
 
+TEST_F(CathedralTest, ABouquetThatCannotBeCarriedStaysWhereThePictureWas) {
+  std::vector<EPuzzleEvent> done = kFiveDiamonds;
+  done.push_back(CATHEDRAL_DOOR_UNLOCKED);
+  EnterCageVenue(done);
+  TakeDraggerFrom(11078);
+  const Vec2 bouquetAt = PointOf("cage_bouquet", "bouquet");
+  OpenDoor();
+  ASSERT_TRUE(UseItem(kYellowDiamond, Socket(kYellowDiamond)));
+  Wait(2);
+  EXPECT_THAT(TakeFailures(), ElementsAre(testing::HasSubstr("has no dragger")));
+  ASSERT_EQ(Count("bouquet"), 1);
+  EXPECT_THAT(PositionOf("bouquet"), IsNear2D(bouquetAt.x, bouquetAt.y)) << "it does not fall";
+  EXPECT_FALSE(Shows("cage_bouquet"));
+}
+
 TEST_F(CathedralTest, ACageOpenedOnAnEarlierDayStaysOpenWithNoFuss) {
   std::vector<bool> cageStates;
   const Owned<Object> ear = Create<Object>();
