@@ -622,6 +622,7 @@ TEST_F(CathedralTest, AWindowCanGoInTheMiddleOfAPress) {
   TapUnit("color_window", "main/btns/r");
   Step();
   Dispose("color_window");  // in the middle of a press
+  Events().Dispatch<TLXGameEvent::UPDATE_SINGLE_WIN_STATE_BY_GLASS_STATE>(EColorWinType::Close);
   Wait(1);
 }
 
