@@ -411,6 +411,23 @@ TEST_F(CathedralTest, SixDiamondsWithoutTheOpeningSavedOpenTheCageAtTheNextVisit
   EXPECT_EQ(Count("bouquet"), 1);
 }
 
+TEST_F(CathedralTest, ACageDisposedWhileItOpensLeavesNothingRunning) {
+  std::vector<EPuzzleEvent> done = kFiveDiamonds;
+  done.push_back(CATHEDRAL_DOOR_UNLOCKED);
+  EnterCageVenue(done);
+  OpenDoor();
+  TapUnit("cage_stars");
+  ASSERT_TRUE(UseItem(kYellowDiamond, Socket(kYellowDiamond)));
+  Wait(1);  // The cover rises, the sparkles play, the stars light one by one.
+  ASSERT_TRUE(PartOf<Particles>("cage_sparkles", "glints")->IsPlaying());
+  for (const Ref<IKiruUnit>& unit : CurScene().SceneUnitDict.Values()) {
+    if (unit) Interact().DisposeUnit(unit->UnitIndex());
+  }
+  Events().Dispatch<TLXGameEvent::CATHEDRAL_DOOR_STATE>(false);
+  Events().Dispatch<TLXGameEvent::UPDATE_CATHEDRAL_CAGE_STATE>(true);
+  Wait(21);
+}
+
 TEST_F(CathedralTest, TheCageBaseKeepsToTheCageUntilThatIsGone) {
   EnterCageVenue();
   Unit("cage_frame")->TrsKiru()->SetXY({-1, 1});
