@@ -398,6 +398,13 @@ TEST_F(HotelTest, ARockingSeatShakesWhileSomeoneSitsOnIt) {
   EXPECT_EQ(rocker->StateName(), "idle");
 }
 
+TEST_F(HotelTest, ARockingSeatBuiltWithSomeoneOnItShakesFromTheStart) {
+  EnterGarden();
+  EXPECT_EQ(CarrierOf("stool_teddy"), "full_stool");
+  Step();
+  EXPECT_EQ(Unit("full_stool")->TrsKiru()->Require<Animator>()->StateName(), "shake");
+}
+
 TEST_F(HotelTest, APetalOverTheWaterIsTakenAtTheNextLookAndGoesHome) {
   EnterGarden();
   const Vec2 home = PositionOf("pink_petal");
