@@ -34,7 +34,7 @@ void PuzzleManager::UpdatePuzzleStateHandle(const DKValue<int, std::string>& cha
 
 void PuzzleManager::LoadPlayerData() {
   const auto& file = PuzzleSaveDataHandlerImpl::Instance();
-  Log("{}", file.SAVEDATA_FILEPATH);
+  Log("puzzles from {}", file.SAVEDATA_FILEPATH);
   const std::optional<PuzzleLocalData> root = file.LoadDataFromFile();
   if (root && root->Datas.empty())
     Warn("{} holds no record, so the puzzles start afresh", file.SAVEDATA_FILEPATH);
