@@ -35,6 +35,7 @@ using testing::IsEmpty;
 constexpr int kHotelRooms = 1321;
 constexpr int kHotelGarden = 1322;
 constexpr int kHotelCellar = 1323;
+constexpr int kHotelInn = 1324;
 
 // Hears the light events that the lamps send to the room.
 class LightEar : public Object {
@@ -233,6 +234,15 @@ TEST_F(HotelTest, ABedWithNoPlacesRefusesEveryRole) {
   Carry("rabbit", PositionOf("placeless_bed") + Vec2(0, 0.5f));
   EXPECT_NE(CarrierOf("rabbit"), "placeless_bed");
   EXPECT_FALSE(BodyOf("rabbit").IfLying);
+}
+
+TEST_F(HotelTest, ARoleWhoStartsOnAFullBedOnlyRestsThere) {
+  Launch();
+  RegisterHotelKinds();
+  Enter(kHotelInn);
+  EXPECT_EQ(CarrierOf("rabbit"), "narrow_bed");
+  EXPECT_EQ(CarrierOf("cat"), "narrow_bed");
+  EXPECT_NE(BodyOf("rabbit").IfLying, BodyOf("cat").IfLying) << "one place, one sleeper";
 }
 
 using WallState = HotelWallPaint_CB::EPaintState;
