@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "drive/places.h"
 #include "engine/anim/armature.h"
 #include "engine/assets/sprite.h"
@@ -14,6 +16,7 @@ using ShellPanelsTest = ToyBoxTest;
 
 constexpr int kPlayroom = 901;
 constexpr int kClubhouse = 11;
+constexpr int kGym = 12;
 
 TEST_F(ShellPanelsTest, TheTitleIsInTheSystemsLanguage) {
   for (const auto& [language, picture] :
@@ -61,6 +64,26 @@ TEST_F(ShellPanelsTest, TheStartMenuCheersUnderADragAndEntersOnATap) {
   Wait(5);
   EXPECT_EQ(CurrentWhereabouts().venue, kClubhouse);
   EXPECT_FALSE(Gui().GetExistedPanel(UIPanelID::SelectScene));
+}
+
+TEST_F(ShellPanelsTest, OnlyTheStartMenusFirstEntryOfARunSkipsTheInterstitial) {
+  options.settings = DataFolder() / "settings.json";
+  std::ofstream(options.settings) << R"({"interstitialAdId": "between"})";
+  Launch();
+  Venue(kPlayroom);
+  for (const auto& [choice, venue, asks] :
+       {std::tuple{"select/clubhouse", kClubhouse, false}, {"select/gym", kGym, true}}) {
+    Gui().ShowPanel(UIPanelID::SelectScene);
+    Tap(Until(choice));
+    // The character cheers for a while first.
+    Wait(3);
+    EXPECT_EQ(static_cast<bool>(FindActive("ad_card")), asks) << choice;
+    if (asks) Tap("ad_card/canvas/card/btn_close");
+    Wait(3);
+    EXPECT_EQ(CurrentWhereabouts().venue, venue);
+    // The second venue of a run asks for a rating.
+    if (FindActive("canvas/card")) Tap("buttons/postpone");
+  }
 }
 
 }  // namespace

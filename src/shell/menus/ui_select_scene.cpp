@@ -37,9 +37,7 @@ void UISelectScene::OnShow(const PanelArgs& args) {
   Audio().PlayBgm(SELECT_SCENE_BGM);
   Events().AddEventListener<EGameEvent::UPDATE_SELECTSCNE_PANEL_STATE>(
       this, &UISelectScene::UpdatePanelStateHandle);
-  for (const Ref<Node>& child : GetNode().Require("select")->Children()) {
-    Roles.push_back(Create<RoleItem>(*child, Roles.size()));
-  }
+  process = 0;
   WinRoutine = StartRoutine(*this, AnimRoutine());
 }
 
@@ -49,17 +47,29 @@ void UISelectScene::OnClose() {
       this, &UISelectScene::UpdatePanelStateHandle);
   WinRoutine.Stop();
   Roles.clear();
+  ifDrag = false;
   draggingData.reset();
 }
 
 void UISelectScene::ListenToTouch(Ref<Node> go_touch) {
   UUIEventMultListener& touch = *UUIEventMultListener::Get(go_touch);
-  const auto follow = [this](Ref<Node>, const PointerEvent& event) { draggingData = event; };
-  touch.OnDown.Add(this, [this] { draggingData.reset(); });
-  touch.OnBeginDragWithData.Add(this, follow);
+  const auto follow = [this](Ref<Node>, const PointerEvent& event) {
+    if (process == 1) draggingData = event;
+  };
+  touch.OnDown.Add(this, [this] {
+    if (process == 1) ifDrag = false;
+  });
+  touch.OnBeginDragWithData.Add(this, [this, follow](Ref<Node> node, const PointerEvent& event) {
+    if (process == 1) ifDrag = true;
+    follow(node, event);
+  });
   touch.OnDragWithData.Add(this, follow);
+  touch.OnDragEndWithData.Add(this, follow);
   touch.OnUpWithData.Add(this, [this](Ref<Node>, const PointerEvent& event) {
-    if (!std::exchange(draggingData, std::nullopt)) Events().Dispatch<QTRGameEvent::CLICK_ROLE_ITEM>(event);
+    if (process != 1) return;
+    if (!ifDrag) Events().Dispatch<QTRGameEvent::CLICK_ROLE_ITEM>(event);
+    ifDrag = false;
+    draggingData.reset();
   });
 }
 
@@ -68,10 +78,16 @@ void UISelectScene::UpdatePanelStateHandle(bool shown) {
   if (shown) Audio().PlayBgm(SELECT_SCENE_BGM);
 }
 
+// The characters are made in its first step, which runs inside the showing.
 Routine UISelectScene::AnimRoutine() {
+  Roles.clear();
+  for (const Ref<Node>& child : GetNode().Require("select")->Children()) {
+    Roles.push_back(Create<RoleItem>(*child, Roles.size()));
+  }
+  process = 1;
   while (true) {
     co_await NextFrame{};
-    if (draggingData) Events().Dispatch<QTRGameEvent::HOVER_ROLE_ITEM>(*draggingData);
+    if (ifDrag && draggingData) Events().Dispatch<QTRGameEvent::HOVER_ROLE_ITEM>(*draggingData);
   }
 }
 

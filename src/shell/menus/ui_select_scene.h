@@ -24,7 +24,9 @@ class UISelectScene final : public UIBase {
   Routine AnimRoutine();
 
   std::vector<Owned<RoleItem>> Roles;
-  std::optional<PointerEvent> draggingData;  // Set while a finger drags.
+  int process = 0;  // 1 once the characters are there, and touches count.
+  bool ifDrag = false;
+  std::optional<PointerEvent> draggingData;  // The latest of the running drag.
   RoutineHandle WinRoutine;
 };
 
