@@ -4,7 +4,9 @@
 #include "engine/anim/armature.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/clock.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer_events.h"
 #include "framework/panels/gui_module.h"
 #include "interact/toy_box_test.h"
 #include "shell/ui_loading.h"
@@ -12,6 +14,9 @@
 namespace kiru {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
+using testing::Not;
 using ShellPanelsTest = ToyBoxTest;
 
 constexpr int kPlayroom = 901;
@@ -84,6 +89,30 @@ TEST_F(ShellPanelsTest, OnlyTheStartMenusFirstEntryOfARunSkipsTheInterstitial) {
     // The second venue of a run asks for a rating.
     if (FindActive("canvas/card")) Tap("buttons/postpone");
   }
+}
+
+TEST_F(ShellPanelsTest, ThePickerLoadsOneGameAtATimeAndAPressMeanwhileIsIgnored) {
+  Enter(kPlayroom);
+  Gui().ShowPanel(UIPanelID::SelectTest);
+  const std::vector<Ref<Node>> buttons = Until("canvas/buttons")->Children();
+  ASSERT_GE(buttons.size(), 2u);
+  const std::string first = buttons[0]->Name();
+  const std::string second = buttons[1]->Name();
+  const auto loaded = [] {
+    std::vector<std::string> names;
+    for (const Ref<Scene>& scene : Scenes().Loaded()) names.push_back(scene->Name());
+    return names;
+  };
+
+  Wait(0.2f);  // For the list to lay itself out.
+  // The second press comes while the first game is loading.
+  Tap(buttons[0]);
+  PointerEvents::Deliver(buttons[1], PointerAction::Click, {});
+  Wait(1);
+  EXPECT_THAT(loaded(), AllOf(Contains(first), Not(Contains(second))));
+  Tap(buttons[1]);
+  Wait(1);
+  EXPECT_THAT(loaded(), AllOf(Contains(second), Not(Contains(first))));
 }
 
 }  // namespace
