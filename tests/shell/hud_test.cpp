@@ -132,6 +132,27 @@ TEST_F(HudTest, EverySecondClosingWaitsForAnInterstitialWhichAForcedClosingTakes
   Until("ad_card", 1);
 }
 
+TEST_F(HudTest, AnAutoHideIsNoSlideOfItsOwnButAsksForAnInterstitialOnTheFourthSlide) {
+  options.settings = DataFolder() / "settings.json";
+  std::ofstream(options.settings) << R"({"interstitialAdId": "between"})";
+  Launch();
+  Venue(kLounge);
+  const auto autoHide = [this] {
+    Wait(10.5f);
+    const bool asked = static_cast<bool>(FindActive("ad_card"));
+    if (asked) Tap("ad_card/canvas/card/btn_close");
+    Wait(1);
+    EXPECT_FALSE(DrawerIsOpen());
+    return asked;
+  };
+  SwitchDrawer(*this);
+  EXPECT_FALSE(autoHide()) << "after the first slide";
+  for (int slide = 2; slide <= 3; ++slide) SwitchDrawer(*this);
+  EXPECT_FALSE(FindActive("ad_card")) << "on the third slide, a closing";
+  SwitchDrawer(*this);
+  EXPECT_TRUE(autoHide()) << "after the fourth slide";
+}
+
 TEST_F(HudTest, OnlyADragThatStartsSteeplyUpwardsLiftsARole) {
   SwitchDrawer(*this);
   const std::pair<Vec2, bool> starts[] = {
