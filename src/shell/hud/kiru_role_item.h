@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
 
@@ -39,8 +37,6 @@ class KiruRoleItem : public Object {
   static constexpr Vec3 RoleOffset{0.36f, 120, 0};
   // A drag lifts the role when it starts upwards by more than this many times its sideways movement.
   static constexpr float HAUL_OUT_THRESHOLD = 2;
-  static constexpr std::string_view KIRUROLE_LAYER_NAME = "KiruRoleUI";
-  static constexpr std::string_view KIRUROLE_SORTINGLAYER_INSCENE_NAME = "Default";
 
   // What every item shares. The HUD adds itself to the handlers.
   struct Shared {
