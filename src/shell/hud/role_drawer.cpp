@@ -143,7 +143,8 @@ void RoleDrawer::Remove(const KiruRoleItem& item, Move move) {
 void RoleDrawer::MakeMissingViews() {
   std::erase_if(items_, [](const Owned<KiruRoleItem>& item) { return !item->IsAlive(); });
   BaseAdapter::Items views(AllRoles.begin(), AllRoles.end());
-  if (const Ref<KiruRoleItem> lifted = KiruRoleItem::Statics().CurHaulOutRole) views.emplace_back(lifted);
+  const Ref<KiruRoleItem> lifted = KiruRoleItem::Statics().CurHaulOutRole;
+  if (lifted && std::ranges::count(AllRoles, lifted) == 0) views.emplace_back(lifted);
   ba_content->Init(views, AdapterReloadType::Add);
 }
 
