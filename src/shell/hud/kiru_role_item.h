@@ -42,8 +42,9 @@ class KiruRoleItem : public Object {
   struct Shared {
     Ref<KiruRoleItem> CurHaulOutRole;  // The one that a finger has lifted out.
     Ref<KiruRoleItem> CurClickRole;    // The one on which the latest drag began.
-    Vec2 HalfScreenPos{};              // Half the screen, in pixels, as it was when the first item came.
-    float RoleItemScale = 0;           // One canvas unit in the world, likewise.
+    // Measured when the first item comes, and kept for items that scale their roles; none does yet.
+    Vec2 HalfScreenPos{};     // Half the screen, in pixels.
+    float RoleItemScale = 0;  // Canvas units to a world unit.
     Ref<UIKiruInteract> MainKiruInteractPanel;
     Signal<KiruRoleItem&> HaulOutItemHandle;
     Signal<KiruRoleItem&> SetBackItemHandle;
