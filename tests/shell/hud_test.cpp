@@ -223,6 +223,19 @@ TEST_F(HudTest, AnyClosingFirstPutsALiftedRoleBack) {
   EXPECT_EQ(CarrierOf(NameOf(role)), "floor");
 }
 
+TEST_F(HudTest, TheHudCanGoWhileARoleIsLiftedAndGivesItBack) {
+  SwitchDrawer(*this);
+  const Ref<IKiruUnit> role = MiddleRoleOfDrawer();
+  LiftFromDrawer(*this, 0, *role);
+  Glide(0, At({0, 2}));
+  Gui().ShowPanel(UIPanelID::Init);
+  Wait(1);
+  Up(0);
+  Wait(1);
+  EXPECT_FALSE(UIKiruInteract::Find());
+  EXPECT_TRUE(role && role->TrsKiru()) << "the role went with its slot";
+}
+
 TEST_F(HudTest, ARoleCanComeInWhileAnotherIsLiftedOut) {
   SwitchDrawer(*this);
   LiftFromDrawer(*this, 1, *MiddleRoleOfDrawer());
