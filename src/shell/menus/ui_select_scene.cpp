@@ -37,7 +37,7 @@ void UISelectScene::OnShow(const PanelArgs& args) {
   Audio().PlayBgm(SELECT_SCENE_BGM);
   Events().AddEventListener<EGameEvent::UPDATE_SELECTSCNE_PANEL_STATE>(
       this, &UISelectScene::UpdatePanelStateHandle);
-  process = 0;
+  process = kMakingItems;
   WinRoutine = StartRoutine(*this, AnimRoutine());
 }
 
@@ -51,26 +51,27 @@ void UISelectScene::OnClose() {
   draggingData.reset();
 }
 
+// Touches count only once the characters are there.
 void UISelectScene::ListenToTouch(Ref<Node> go_touch) {
-  UUIEventMultListener& touch = *UUIEventMultListener::Get(go_touch);
-  const auto follow = [this](Ref<Node>, const PointerEvent& event) {
-    if (process == 1) draggingData = event;
+  const auto whenReady = [this](auto handler) {
+    return [this, handler](Ref<Node>, const PointerEvent& event) {
+      if (process == kReady) handler(event);
+    };
   };
-  touch.OnDown.Add(this, [this] {
-    if (process == 1) ifDrag = false;
-  });
-  touch.OnBeginDragWithData.Add(this, [this, follow](Ref<Node> node, const PointerEvent& event) {
-    if (process == 1) ifDrag = true;
-    follow(node, event);
-  });
-  touch.OnDragWithData.Add(this, follow);
-  touch.OnDragEndWithData.Add(this, follow);
-  touch.OnUpWithData.Add(this, [this](Ref<Node>, const PointerEvent& event) {
-    if (process != 1) return;
-    if (!ifDrag) Events().Dispatch<QTRGameEvent::CLICK_ROLE_ITEM>(event);
-    ifDrag = false;
-    draggingData.reset();
-  });
+  const auto follow = [this](const PointerEvent& event) { draggingData = event; };
+  UUIEventMultListener& touch = *UUIEventMultListener::Get(go_touch);
+  touch.OnDownWithData.Add(this, whenReady([this](const PointerEvent&) { ifDrag = false; }));
+  touch.OnBeginDragWithData.Add(this, whenReady([this, follow](const PointerEvent& event) {
+                                  ifDrag = true;
+                                  follow(event);
+                                }));
+  touch.OnDragWithData.Add(this, whenReady(follow));
+  touch.OnDragEndWithData.Add(this, whenReady(follow));
+  touch.OnUpWithData.Add(this, whenReady([this](const PointerEvent& event) {
+                           if (!ifDrag) Events().Dispatch<QTRGameEvent::CLICK_ROLE_ITEM>(event);
+                           ifDrag = false;
+                           draggingData.reset();
+                         }));
 }
 
 void UISelectScene::UpdatePanelStateHandle(bool shown) {
@@ -84,7 +85,7 @@ Routine UISelectScene::AnimRoutine() {
   for (const Ref<Node>& child : GetNode().Require("select")->Children()) {
     Roles.push_back(Create<RoleItem>(*child, Roles.size()));
   }
-  process = 1;
+  process = kReady;
   while (true) {
     co_await NextFrame{};
     if (ifDrag && draggingData) Events().Dispatch<QTRGameEvent::HOVER_ROLE_ITEM>(*draggingData);

@@ -24,7 +24,10 @@ class UISelectScene final : public UIBase {
   Routine AnimRoutine();
 
   std::vector<Owned<RoleItem>> Roles;
-  int process = 0;  // 1 once the characters are there, and touches count.
+  static constexpr int kMakingItems = 0;
+  static constexpr int kReady = 1;
+
+  int process = kMakingItems;
   bool ifDrag = false;
   std::optional<PointerEvent> draggingData;  // The latest of the running drag.
   RoutineHandle WinRoutine;
