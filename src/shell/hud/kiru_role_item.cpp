@@ -28,12 +28,6 @@
 namespace kiru {
 namespace {
 
-// While a finger drags an item, the HUD holds its switch and the tasks.
-void AnnounceDrag(bool dragging) {
-  Events().Dispatch<EGameEvent::UPDATE_TASK_VALID_STATE>(!dragging);
-  Events().Dispatch<EGameEvent::UPDATE_ROLEPANEL_SWITCHBTN_STATE>(!dragging);
-}
-
 // Written so that a drag with no sideways movement divides by nothing.
 bool IsLift(Vec2 delta) { return delta.y > KiruRoleItem::HAUL_OUT_THRESHOLD * std::abs(delta.x); }
 
@@ -50,6 +44,11 @@ DKiruRole DKiruRole::FromRole(IKiruUnit& role) { return {role, &RoleHolderOf(rol
 KiruRoleItem::Shared& KiruRoleItem::Statics() { return Global<Shared>(); }
 
 void KiruRoleItem::ReorderRole(IKiruUnit& role, int minOrder) { role.ReOrder(minOrder, true); }
+
+void KiruRoleItem::AnnounceDrag(bool dragging) {
+  Events().Dispatch<EGameEvent::UPDATE_TASK_VALID_STATE>(!dragging);
+  Events().Dispatch<EGameEvent::UPDATE_ROLEPANEL_SWITCHBTN_STATE>(!dragging);
+}
 
 void KiruRoleItem::Init() {
   rtsObj = Obj->Require<UiRect>();

@@ -59,6 +59,8 @@ class KiruRoleItem : public Object {
 
   // The unit's own ReOrder goes to the behaviour that its row names for ordering.
   static void ReorderRole(IKiruUnit& role, int minOrder);
+  // While a finger drags an item, the HUD holds its switch and its tasks.
+  static void AnnounceDrag(bool dragging);
 
   // Takes `Obj`, the view that the list made for it.
   void Init();

@@ -6,7 +6,6 @@
 #include "engine/ui/rect_tweens.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/data/data_manager.h"
-#include "framework/events/game_event_dispatcher.h"
 #include "framework/panels/gui_module.h"
 #include "framework/ui/base_adapter.h"
 #include "framework/util/while_alive.h"
@@ -100,10 +99,7 @@ int RoleDrawer::GetCurRolesMaxOrder() const {
 void RoleDrawer::AbandonDrag() {
   KiruRoleItem::Shared& items = KiruRoleItem::Statics();
   if (const Ref<KiruRoleItem> lifted = items.CurHaulOutRole; lifted && lifted->IsHaulOut()) lifted->PutBack();
-  if (!switch_.ifBtnSwitchValid) {
-    Events().Dispatch<EGameEvent::UPDATE_TASK_VALID_STATE>(true);
-    Events().Dispatch<EGameEvent::UPDATE_ROLEPANEL_SWITCHBTN_STATE>(true);
-  }
+  if (!switch_.ifBtnSwitchValid) KiruRoleItem::AnnounceDrag(false);
   items.CurClickRole = nullptr;
 }
 
