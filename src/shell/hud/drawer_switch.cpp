@@ -99,8 +99,7 @@ Routine DrawerSwitch::SwitchStateRoutine() {
         break;
       case kShowRoles:
         ShowPicture(SWITCH_OFF_SPRITE);
-        // The drawer was filled when the HUD first showed, so all that is left of filling it is this.
-        rts_roles->GetNode().SetActive(true);
+        OnShowingRoles.Raise();
         switchBtnProcess = kRaisingRoles;
         panelTweener =
             TweenAnchoredY(rts_roles, ROLES_ON_POS_Y, BG_TWEEN_DURATION).OnComplete(StepTo(kOpened));

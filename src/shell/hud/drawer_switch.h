@@ -34,6 +34,8 @@ class DrawerSwitch : public Object {
   void InterruptComplete() { ifTimerAvaliable = false; }
   void ResetWait();
 
+  // Raised as the roles are about to rise into view.
+  Signal<> OnShowingRoles;
   // Raised at the start of every closing, however it came about.
   Signal<> OnClosing;
   bool ifBtnSwitchValid = true;

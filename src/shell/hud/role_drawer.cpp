@@ -39,6 +39,7 @@ void RoleDrawer::SetUp() {
   items.InterruptTimerHandle.Add(&switch_, &DrawerSwitch::InterruptWait);
   items.CompleteInterruptHandle.Add(&switch_, &DrawerSwitch::InterruptComplete);
   items.ResetTimerHandle.Add(&switch_, &DrawerSwitch::ResetWait);
+  switch_.OnShowingRoles.Add(this, &RoleDrawer::InitRoles);
   switch_.OnClosing.Add(this, &RoleDrawer::AbandonDrag);
 
   ba_content->Bind<KiruRoleItem>([](Ref<Node> view, KiruRoleItem& item, int) {

@@ -19,7 +19,7 @@ class RoleDrawer : public Object {
   // `bar` is the HUD's node "b".
   RoleDrawer(UIKiruInteract& hud, Node& bar, DrawerSwitch& drawerSwitch);
 
-  // Fills it with every real role, once, and shows the roles.
+  // Fills it with every real role, once, and shows the roles: as the HUD first shows, and at every opening.
   void InitRoles();
   // Puts the role into the slot nearest to a point of the world. The others slide aside, or jump.
   void AddRoleAtPos(IKiruUnit& role, Vec3 position) { AddRole(role, position.x, Move::Slide); }
