@@ -20,6 +20,8 @@ void Role::AddBodyEvents() {
   ListenForOwnUnit<UPDATE_SPECIFIC_ROLE_INERTIA_STATE>(&Role::UpdateSpecificRoleInertiaStateHandle);
   ListenForOwnUnit<START_MOVE_DRAGGER>(&Role::StartMoveRoleHandle);
   ListenForOwnUnit<DRAGGER_MOVE_END>(&Role::EndMoveRoleHandle);
+  // A holder or a catcher that lets the role go raises 20 with no 22 after it, so the fall ends the laugh.
+  ListenForOwnUnit<UNIT_PLACE_INVALID_TRY_TO_DROP>(&Role::EndMoveRoleHandle);
   ListenForOwnUnit<TRY_SET_ROLE_AS_SEATED_STATE>(&Role::Try2SetRoleSeatedHandle);
   ListenForOwnUnit<TRY_SET_ROLE_STAND_FROM_SEATED_STATE>(&Role::RoleTryStandFromSeatedStateHandle);
   ListenForOwnUnit<TRY_SET_ROLE_AS_DOUBLEBAR_STATE>(&Role::RoleTrySetDoublebarStateHandle);
