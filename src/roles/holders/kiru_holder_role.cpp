@@ -92,14 +92,6 @@ void Role::InitRoleViewCallbacks() {
   Body().RightHandheldReorderAct = [this](int order) { return ReorderHandheld(RighthandItem, order); };
 }
 
-// A new hat or item takes more numbers, which those in front must make room for, also on the same floor.
-void Role::ReorderWithNeighbours() {
-  const Ref<AbsKiruScene> scene = UnitInScene();
-  if (!scene) return;
-  scene->ReorderAll(*this);
-  scene->ReorderFromFirst();
-}
-
 // --- Scenes
 
 std::vector<Ref<IKiruUnit>> Role::Possessions() const {

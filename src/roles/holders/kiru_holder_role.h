@@ -97,7 +97,6 @@ class KiruHolderRoleNew : public KiruHolderDecorator {
   void LetGo(bool ifLeft);
   void DropFromHand(bool ifLeft);
   void PutDown(Item& item);
-  void ReorderWithNeighbours();
 
   void AddBodyEvents();
   void RoleInWaterHandle(const Payload<EGameEvent::ROLE_IN_WATER_STATE>& state);
