@@ -60,6 +60,12 @@ class KiruHolderRoleNew : public KiruHolderDecorator {
   void AddEvent() override;
   virtual void InitRoleViewCallbacks();
   virtual void LoadDefaultClothes();
+  // What the role wears and holds, numbered as its body asks while it orders itself. Each gives the last
+  // number used.
+  virtual int ReorderBackHeadwear(int baseOrder);
+  virtual int ReorderForeHeadwear(int baseOrder);
+  virtual int ReorderleftHandheld(int baseOrder);
+  virtual int ReorderRightHandheld(int baseOrder);
 
   // Eats, holds or wears the item, in place of what was there.
   virtual void SetPlacerOnRoleHandle(Item& item, EBodyColliderType part, bool ifEffect);
