@@ -101,6 +101,25 @@ TEST_F(CarryingRolesTest, LeavingAVenueTakesARoleAwayWithAllItCarriesAndComingBa
   EXPECT_THAT(PositionOf("pig"), IsNear2D(-2, -2));
 }
 
+TEST_F(CarryingRolesTest, AVenuesCallToSwingLeavesARoleThatHoldsAPoseAlone) {
+  RoleBody& body = BodyOf("rabbit");
+  const auto swingAll = [] {
+    Events().Dispatch<EGameEvent::UPDATE_ROLE_MOVE_WITH_INERTIA_STATE>({Interact().CurScene(), true});
+  };
+  for (const auto pose : {&RoleBody::SetAsLyingState, &RoleBody::SetAsHangupLState,
+                          &RoleBody::SetAsDoubleBarState, &RoleBody::SetAsAnmaState}) {
+    body.SetAsIdleState();
+    (body.*pose)();
+    body.ifOpenInertia = false;
+    swingAll();
+    EXPECT_FALSE(body.ifOpenInertia);
+  }
+  body.SetAsIdleState();
+  body.SetAsSeatedState();
+  swingAll();
+  EXPECT_TRUE(body.ifOpenInertia) << "a seated role swings its arms";
+}
+
 TEST_F(CarryingRolesTest, GrassGrowsOnOneHeadForThreeSecondsHoweverOftenItIsAskedFor) {
   const Ref<Node> grass = Unit("rabbit")->TrsKiru()->Require("bodyRoot/head/grass");
   const auto grow = [this](std::string_view role) {
