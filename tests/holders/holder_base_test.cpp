@@ -1,3 +1,4 @@
+#include "drive/target.h"
 #include "engine/anim/armature.h"
 #include "framework/events/game_event_dispatcher.h"
 #include "holders/kiru_holder_decorator.h"
@@ -9,6 +10,7 @@ namespace kiru {
 namespace {
 
 constexpr int kWorkbench = 935;
+constexpr int kAttic = 902;
 
 // Stands that differ only in their rows: see tests/content/holders/workbench.yaml.
 class HolderBaseTest : public ToyBoxTest {
@@ -81,6 +83,23 @@ TEST_F(HolderBaseTest, AUnitPickedUpOnItsWayHomeStaysWithTheFinger) {
   Wait(0.6f);
   EXPECT_LT(DistanceFrom("homing", {-4, 3}), 0.05f);
   Up(0);
+}
+
+TEST_F(HolderBaseTest, AUnitComesHomeInAPuffOfSmokeOnlyFromItsHomesOwnVenue) {
+  const Ref<IKiruUnit> homing = Unit("homing");
+  const auto sendHome = [&] { Events().Dispatch<EGameEvent::ROLLBACK_TARGET_UNIT>(homing->UnitIndex()); };
+  Carry("homing", {-4, -3});
+  sendHome();
+  EXPECT_TRUE(FindActive("smoke_eff"));
+
+  Carry("homing", {-4, -3});
+  ASSERT_FALSE(FindActive("smoke_eff"));
+  Enter(kAttic);
+  homing->ChangeCurSceneToTargetScene(CurScene());
+  sendHome();
+  EXPECT_FALSE(FindActive("smoke_eff"));
+  Enter(kWorkbench);
+  EXPECT_EQ(CarrierOf("homing"), "home");
 }
 
 TEST_F(HolderBaseTest, AHolderThatGoesLetsARoleOnItFallAndTakesAllElseAlong) {
