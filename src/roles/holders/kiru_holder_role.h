@@ -45,6 +45,8 @@ class KiruHolderRoleNew : public KiruHolderDecorator {
   bool CanBeSelected(const UnitHit& hit, const UnitHits& hits) const override;
   void ReOrder(int baseOrder, bool ifSaveOrder) override { view_.ReOrder(baseOrder, ifSaveOrder); }
   void RemovePlacer(Placer& placer) override;
+  // Puts down what it wears and holds, which would otherwise lose their nodes with its own.
+  void Dispose() override;
 
   const kiruRoleItem& KiruRoleCfg;
   Ref<Item> Clothes;

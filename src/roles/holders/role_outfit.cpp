@@ -262,6 +262,14 @@ void Role::RemovePlacer(Placer& placer) {
   if (RighthandItem == &placer) LetGo(false);
 }
 
+void Role::Dispose() {
+  TakeOffHeadwear(true);
+  TakeOffClothes(true);
+  DropLeftHandPlacer();
+  DropRightHandPlacer();
+  KiruHolderDecorator::Dispose();
+}
+
 // --- Water
 
 // The pool has already given the role its material. Items get it, and lose it, as they come and go.
