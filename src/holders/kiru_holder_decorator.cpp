@@ -49,7 +49,8 @@ void Holder::SetUp() {
   if (!HolderBehaviourCfg.holderSize.empty()) size_ = Extensions::String2Vec2(HolderBehaviourCfg.holderSize);
   for (const std::string& entry : HolderBehaviourCfg.validUnitIds) {
     const std::vector<std::string> idAndValue = Extensions::Split(entry, ';');
-    ValidUnitDict.Add(Extensions::ParseInt(idAndValue.at(0)), Extensions::ParseInt(idAndValue.at(1)));
+    const int value = idAndValue.size() > 1 ? Extensions::ParseInt(idAndValue[1]) : 0;
+    ValidUnitDict.Add(Extensions::ParseInt(idAndValue.at(0)), value);
   }
   Init();
   AddEvent();
