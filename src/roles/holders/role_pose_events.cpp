@@ -51,7 +51,8 @@ void Role::CheckHandheldApproachingHandle(KiruIndex item) {
 void Role::UpdateRoleInertiaStateHandle(const DKValue<Ref<IKiruScene>, bool>& state) {
   RoleBody& body = *view_.FullBody();
   const bool holdsPose = body.IfHanging || body.IfLying || body.IfDoubleBar || body.ifAnma;
-  if (state.key == UnitInScene() && !holdsPose) body.ifOpenInertia = state.value;
+  // Roles in the drawer are in no venue, and are not meant.
+  if (state.key && state.key == UnitInScene() && !holdsPose) body.ifOpenInertia = state.value;
 }
 
 void Role::UpdateSpecificRoleInertiaStateHandle(const DKValue<KiruIndex, bool>& state) {
