@@ -6,8 +6,10 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/audio/audio_module.h"
 #include "framework/events/game_event_dispatcher.h"
 #include "holders/kiru_holder_decorator.h"
+#include "interact/draggers/kiru_dragger_decorator.h"
 #include "interact/kiru_interact_utils.h"
 #include "interact/scene_camera.h"
 #include "interact/scene_effects.h"
@@ -86,6 +88,27 @@ TEST_F(CarryingTest, TwoFingersCarryTwoThingsAndASecondFingerTakesOneOver) {
   Wait(kSettleSeconds);
   EXPECT_THAT(PositionOf("block"), IsNear2D(5, -2));
   EXPECT_THAT(PositionOf("crate"), IsNear2D(-1, -2));
+}
+
+TEST_F(CarryingTest, TheDragSoundLoopsOnceForAnyFingerAndStopsWithTheDragOrTheThing) {
+  const int sound = BehaviourOf<KiruDraggerDecorator>("twin")->DraggerBehaviourCfg.relatedIntVal;
+  const auto loops = [sound] {
+    return std::ranges::count_if(Audio().LiveSounds(),
+                                 [sound](const auto& live) { return live.first.AudioCfgID.value == sound; });
+  };
+  PickUp(0, "twin");
+  PickUp(1, "twin");
+  EXPECT_EQ(loops(), 1);
+  Up(1);
+  EXPECT_EQ(loops(), 0);
+  Up(0);
+
+  PickUp(0, "twin");
+  EXPECT_EQ(loops(), 1);
+  Interact().DiposeUnit(*Unit("twin"));
+  Step();
+  EXPECT_EQ(loops(), 0) << "by the end of the frame";
+  Up(0);
 }
 
 TEST_F(CarryingTest, ADragOnTheFloorPansAndLeavesTheLastThingAlone) {
