@@ -14,6 +14,7 @@
 #include "interact/scene_camera.h"
 #include "interact/scene_effects.h"
 #include "interact/segment_geometry.h"
+#include "interact/touch_router.h"
 #include "interact/toy_box_test.h"
 
 namespace kiru {
@@ -134,6 +135,19 @@ TEST_F(CarryingTest, SwitchingTouchesOffLetsGoOfWhatIsHeld) {
   Events().Dispatch<EGameEvent::UPDATE_KIRUROOT_STATE>(true);
   Glide(0, At({4, 4}));
   EXPECT_THAT(PositionOf("block"), IsNear2D(0, -2));
+}
+
+TEST_F(CarryingTest, ATouchThatBeganWhileTouchesWereOffEndsInNoClick) {
+  Object listener;
+  std::vector<KiruIndex> clicked;
+  Touches().ClickEvent.Add(&listener, [&](KiruGesture& gesture) { clicked.push_back(gesture.FirstUnit()); });
+  TapUnit("block");
+  const Pixel twin = Target(Unit("twin")->TrsKiru()).Aim();
+  Events().Dispatch<EGameEvent::UPDATE_KIRUROOT_STATE>(false);
+  Down(0, twin);
+  Events().Dispatch<EGameEvent::UPDATE_KIRUROOT_STATE>(true);
+  Up(0);
+  EXPECT_THAT(clicked, ElementsAre(Unit("block")->UnitIndex()));
 }
 
 TEST_F(CarryingTest, EatenFoodGoesHomeEvenFromAnotherVenue) {
