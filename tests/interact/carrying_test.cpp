@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/armature.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -16,6 +17,9 @@
 #include "interact/segment_geometry.h"
 #include "interact/touch_router.h"
 #include "interact/toy_box_test.h"
+#include "roles/body/heads.h"
+#include "roles/body/role_body.h"
+#include "roles/views/kiru_role_view.h"
 
 namespace kiru {
 namespace {
@@ -249,6 +253,16 @@ TEST_F(NurseryTest, ABoxThatThingsLandOnNeverLandsOnItselfAndTakesItsLoadAlong) 
   Carry("toy_box", {4, 2});
   EXPECT_THAT(PositionOf("toy_box"), IsNear2D(4, -1.8f));
   EXPECT_THAT(PositionOf("plain"), IsNear2D(4, -0.9f));
+}
+
+TEST_F(NurseryTest, WhatRidesOnABoxThatIsThrownAwayFallsAndARoleDoesNotLaughOn) {
+  Carry("toy_box", {0, 2});
+  Carry("rabbit", PositionOf("toy_box") + Vec2(0, 2));
+  ASSERT_EQ(CarrierOf("rabbit"), "toy_box");
+  Interact().DiposeUnit(*Unit("toy_box"));
+  Wait(kSettleSeconds);
+  EXPECT_EQ(CarrierOf("rabbit"), "floor");
+  EXPECT_EQ(RoleBodyOf(*Unit("rabbit"))->Head().As<RoleHead>()->DBHead->LastAnimationName(), "moren");
 }
 
 TEST_F(NurseryTest, AnOrderingBehaviourThatCannotOrderLeavesItToTheUnit) {
