@@ -265,6 +265,26 @@ TEST_F(NurseryTest, WhatRidesOnABoxThatIsThrownAwayFallsAndARoleDoesNotLaughOn) 
   EXPECT_EQ(RoleBodyOf(*Unit("rabbit"))->Head().As<RoleHead>()->DBHead->LastAnimationName(), "moren");
 }
 
+TEST_F(NurseryTest, ARoleLetGoAsTheVenueIsLeftGoesToTheDrawerAndComesBackOnTheFloor) {
+  const Ref<IKiruUnit> rabbit = Unit("rabbit");
+  for (const bool stillHeld : {true, false}) {
+    PickUp(1, "rabbit");
+    MoveTo(1, "rabbit", {2, 2});
+    if (!stillHeld) {
+      Up(1);
+      Wait(0.15f);  // halfway down
+    }
+    Enter(kAttic);
+    if (stillHeld) Up(1);
+    EXPECT_FALSE(rabbit->UnitInScene()) << stillHeld;
+    Enter(kNursery);
+    Wait(kSettleSeconds);
+    if (const Ref<Node> later = FindActive("buttons/postpone")) Tap(later);
+    EXPECT_EQ(CarrierOf("rabbit"), "floor") << stillHeld;
+    EXPECT_THAT(PositionOf("rabbit"), IsNear2D(2, -1.8f)) << stillHeld;
+  }
+}
+
 TEST_F(NurseryTest, AnOrderingBehaviourThatCannotOrderLeavesItToTheUnit) {
   // One row names a behaviour without an ordering of its own, and this one a behaviour that it lacks.
   kiruUnitItem row = Unit("plain")->KiruUnitCfg();
