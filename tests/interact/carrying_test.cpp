@@ -190,7 +190,7 @@ TEST_F(CarryingTest, WhatHasGoneIsPassedOverWhenTheRestIsNumberedAgain) {
   EXPECT_GT(OrderOf("twin"), OrderOf("block")) << "the floor comes after the shelf";
 }
 
-TEST_F(CarryingTest, FoodSteamStopsWhenItsFoodIsEatenAndThenGoes) {
+TEST_F(CarryingTest, FoodSteamStopsWhenItsFoodIsGoneAndThenGoesToo) {
   Effects().PlayFoodSmoke(Unit("biscuit"));
   Wait(0.5f);
   Interact().DiposeUnit(*Unit("biscuit"));
