@@ -197,6 +197,16 @@ TEST_F(BallCourtTest, BallsFallThroughTheHoopToTheGroundEachByItself) {
   EXPECT_NE(CarrierOf("rabbit"), "basketball_hoop");
 }
 
+TEST_F(BallCourtTest, TheHoopTakesNoBallWhileTheGroundChanges) {
+  ShowBasketball();
+  Events().Dispatch<QTRGameEvent::VOLLEYBALL_GROUND_CHANGE_START>();
+  Carry("basketball", Hoop(), 0.1f);
+  EXPECT_NE(CarrierOf("basketball"), "basketball_hoop");
+  Events().Dispatch<QTRGameEvent::VOLLEYBALL_GROUND_CHANGE_OVER>();
+  Carry("basketball", Hoop(), 0.1f);
+  EXPECT_EQ(CarrierOf("basketball"), "basketball_hoop");
+}
+
 TEST_F(BallCourtTest, ABallCanBeCaughtUnderTheHoop) {
   ShowBasketball();
   Carry("basketball", Hoop(), 0.1f);
@@ -223,6 +233,8 @@ TEST_F(RacketHallTest, ABallHopsOverTheNetFurtherOneWayThanTheOther) {
     Carry("ping_pong_ball", net + Vec2(from, 0));
     EXPECT_THAT(PositionOf("ping_pong_ball"), IsNear2D(net.x + to, net.y));
   }
+  Carry("ping_pong_ball", net + Vec2(-1.4f, 0), 0.2f);
+  ExpectCanBeSnatched("ping_pong_ball", {5, 2});
 }
 
 TEST_F(RacketHallTest, ACameraStaysOnItsCarpetAndTakesItsPlaceInDepth) {
