@@ -99,6 +99,19 @@ TEST_F(PropsTest, AClockKeepsTheTimeAndSaysItOnce) {
   EXPECT_EQ(TimesHeard("10027"), 2);
 }
 
+TEST_F(PropsTest, AClockSpeaksTheLanguageOfTheDevice) {
+  options.lang = "zh_CN";
+  Enter(kDen);
+  Time().SetLocalTime({2025, 6, 1, 21, 35, 0});
+  TapUnit("wall_clock");
+  Wait(8);
+  std::vector<std::string> words = Sounds();
+  std::erase_if(words, [](const std::string& path) { return !path.starts_with("sounds/100"); });
+  EXPECT_THAT(words,
+              ElementsAre("sounds/10040", "sounds/10029", "sounds/10037", "sounds/10028", "sounds/10038",
+                          "sounds/10030", "sounds/10037", "sounds/10032", "sounds/10039"));
+}
+
 TEST_F(PropsTest, ADoorStartsSilentlyAndOnlyItsOwnFollowersHearIt) {
   Enter(kDen);
   const auto duck = PartOf<Collider>("duck", "collider");
