@@ -26,7 +26,7 @@ class GameCtrl_CB : public KiruCustomDecoratorBase {
     Ref<Node> flare;
   };
 
-  void OnClickHandle(KiruGesture& gesture);
+  void OnClickHandle(const KiruGesture& gesture);
 
   std::vector<TriggerItem> triggers;
 };

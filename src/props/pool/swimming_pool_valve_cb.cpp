@@ -1,7 +1,6 @@
 #include "props/pool/swimming_pool_valve_cb.h"
 
 #include "engine/anim/armature.h"
-#include "interact/touch_router.h"
 
 namespace kiru {
 namespace {
@@ -27,14 +26,11 @@ void SwimmingPoolValve_CB::SetUp() {
   KiruCustomDecoratorBase::SetUp();
 }
 
-void SwimmingPoolValve_CB::AddEvent() {
-  Touches().ClickEvent.Add(this, &SwimmingPoolValve_CB::OnClickHandle);
-}
+void SwimmingPoolValve_CB::AddEvent() { ListenForTaps(&SwimmingPoolValve_CB::OnClickHandle); }
 
-void SwimmingPoolValve_CB::OnClickHandle(KiruGesture& gesture) {
+void SwimmingPoolValve_CB::OnClickHandle() {
   Pouring& pouring = Global<Pouring>();
-  if (!IsFirstHit(gesture) || pouring.routine || pouring.curColorId == CustomBehaviourCfg.relatedIntVal)
-    return;
+  if (pouring.routine || pouring.curColorId == CustomBehaviourCfg.relatedIntVal) return;
   pouring.curColorId = CustomBehaviourCfg.relatedIntVal;
   pouring.routine = StartRoutine(*this, AnimRoutine());
 }

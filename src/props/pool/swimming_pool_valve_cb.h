@@ -21,7 +21,7 @@ class SwimmingPoolValve_CB : public KiruCustomDecoratorBase {
   void AddEvent() override;
 
  private:
-  void OnClickHandle(KiruGesture& gesture);
+  void OnClickHandle();
   Routine AnimRoutine();
 
   Ref<Armature> dbValve;

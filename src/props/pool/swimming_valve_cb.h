@@ -23,9 +23,9 @@ class SwimmingValve_CB : public KiruCustomDecoratorBase {
   void AddEvent() override;
 
  private:
-  void OnClickHandle(KiruGesture& gesture);
-  void OnSceneLoadedHandle(int sceneId);
+  void OnClickHandle();
   void SetWaterState(bool on);
+  // The water that ran when the venue was left runs on, with its sound.
   void Resume();
 
   Ref<Node> trs_valve;
