@@ -10,6 +10,7 @@
 #include "framework/audio/audio_module.h"
 #include "interact/toy_box_test.h"
 #include "props/light/light_ctrl_receiver.h"
+#include "props/sources/baseball_shooter.h"
 
 namespace kiru {
 namespace {
@@ -288,6 +289,16 @@ TEST_F(PropsTest, PitchedBallsLandAtOnceOnLeavingUnlessCaught) {
     EXPECT_NEAR(flown.y, -2, 0.2f);
     EXPECT_TRUE(Unit("floor")->ContainedUnits().Contains(ball->UnitIndex()));
   }
+}
+
+TEST_F(PropsTest, AMachineWhoseBallCannotLieAnywhereShootsNothing) {
+  Enter(kFair);
+  TakeBehaviourFrom(BaseballShooter_CB::BASEBALL_UNIT_ID, EKiruBehaviourType::Placer);
+  const size_t units = CurScene().SceneUnitDict.size();
+  TapUnit("pitching_machine", "collider");
+  EXPECT_THAT(TakeFailures(), ElementsAre(testing::HasSubstr("has no placer")));
+  EXPECT_EQ(CurScene().SceneUnitDict.size(), units);
+  EXPECT_TRUE(AllNamed("pitched_ball").empty());
 }
 
 // Catches a toy whose collider is misplaced, or whose row names an animation or a sound that it lacks.
