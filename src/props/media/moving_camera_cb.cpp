@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/util/extensions.h"
 #include "interact/model/render_order.h"
 
 namespace kiru {
@@ -9,7 +10,10 @@ namespace kiru {
 void MovingCamera_CB::SetUp() {
   KiruCustomDecoratorBase::SetUp();
   target = TrsKiru()->Require("target");
-  items_ = Create<RangedDragItems>(*this);
+  std::vector<float> sizes;
+  for (int item = 0; item < target->ChildCount(); ++item)
+    sizes.push_back(Extensions::ParseFloat(RowText(item)));
+  items_ = Create<RangedDragItems>(*this, std::move(sizes));
 }
 
 void MovingCamera_CB::ReOrder(int baseOrder, bool ifSaveOrder) {
