@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "framework/audio/audio_module.h"
+#include "framework/data/data_manager.h"
 #include "interact/toy_box_test.h"
 #include "props/light/light_ctrl_receiver.h"
 #include "props/sources/baseball_shooter.h"
@@ -98,6 +99,19 @@ TEST_F(PropsTest, AClockKeepsTheTimeAndSaysItOnce) {
               ElementsAre("sounds/10027", "sounds/10004", "sounds/10023", "sounds/10006", "sounds/10026"));
   TapUnit("wall_clock");
   EXPECT_EQ(TimesHeard("10027"), 2);
+}
+
+TEST_F(PropsTest, AClockPassesOverAWordThatCannotBeHeardAndThenTakesTapsAgain) {
+  Enter(kDen);
+  Time().SetLocalTime({2025, 6, 1, 15, 45, 0});
+  ASSERT_TRUE(Tables().p_kiruAudio.Dict.Remove(10023));  // forty
+  TapUnit("wall_clock");
+  Wait(8);
+  TapUnit("wall_clock");
+  std::vector<std::string> words = Sounds();
+  std::erase_if(words, [](const std::string& path) { return !path.starts_with("sounds/100"); });
+  EXPECT_THAT(words,
+              ElementsAre("sounds/10027", "sounds/10004", "sounds/10006", "sounds/10026", "sounds/10027"));
 }
 
 TEST_F(PropsTest, AClockSpeaksTheLanguageOfTheDevice) {
