@@ -36,6 +36,7 @@ void SwimmingPoolValve_CB::OnClickHandle() {
 }
 
 Routine SwimmingPoolValve_CB::AnimRoutine() {
+  const Finally quiet([this] { waterClip.Stop(); });
   dbValve->Play(POUR_START_ANIM_NAME, 1);
   waterClip.PlayOnce(kPour);
   while (dbValve->IsPlaying()) co_await NextFrame{};
@@ -46,8 +47,12 @@ Routine SwimmingPoolValve_CB::AnimRoutine() {
 
   dbValve->Play(POUR_OVER_ANIM_NAME, 1);
   while (dbValve->IsPlaying()) co_await NextFrame{};
-  waterClip.Stop();
   dbValve->Play(HD_ANIM_NAME);
+}
+
+void SwimmingPoolValve_CB::Dispose() {
+  KiruCustomDecoratorBase::Dispose();
+  Global<Pouring>().routine.Stop();
 }
 
 void SwimmingPoolValve_CB::StateReset() {

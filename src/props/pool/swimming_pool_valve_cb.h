@@ -15,6 +15,8 @@ class SwimmingPoolValve_CB : public KiruCustomDecoratorBase {
 
   // The pouring goes on, in silence.
   void StateReset() override;
+  // Ends a pour in progress, whichever valve it is, as the valves pour as one.
+  void Dispose() override;
 
  protected:
   void SetUp() override;
