@@ -16,11 +16,14 @@ constexpr SoundId kPour{37003};
 struct Pouring {
   RoutineHandle routine;
   int curColorId = -1;
+  // Every valve built in the run, which none looks up.
+  OrderedMap<KiruIndex, Ref<SwimmingPoolValve_CB>> ValveDict;
 };
 
 }  // namespace
 
 void SwimmingPoolValve_CB::SetUp() {
+  Global<Pouring>().ValveDict[UnitIndex()] = this;
   dbValve = TrsKiru()->GetInChildren<Armature>();
   dbValve->Play(HD_ANIM_NAME);
   KiruCustomDecoratorBase::SetUp();
