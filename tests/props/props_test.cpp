@@ -20,6 +20,7 @@ using testing::ElementsAre;
 
 constexpr int kDen = 951;
 constexpr int kFair = 952;
+constexpr int kShed = 953;
 
 class PropsTest : public ToyBoxTest {
  protected:
@@ -60,6 +61,14 @@ TEST_F(PropsTest, EachLightTakesItsShareOfTheDarknessAndVisitsChangeNothing) {
   TapUnit("floor_lamp", "trigger");
   EXPECT_FLOAT_EQ(Darkness(), 0.25f);
   EXPECT_FALSE(Shows("floor_lamp", "target"));
+}
+
+TEST_F(PropsTest, ADarknessThatNamesNoLightStaysAsDarkWhateverIsSwitched) {
+  Enter(kShed);
+  TapUnit("floor_lamp", "trigger");
+  TapUnit("sun_moon", "sun");
+  Wait(1);
+  EXPECT_EQ(Darkness(), LightCtrlReceiver_CB::MinLightIntensity);
 }
 
 TEST_F(PropsTest, NightFallsOnceEverywhereAndIsRemembered) {
