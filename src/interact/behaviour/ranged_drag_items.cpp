@@ -44,6 +44,7 @@ void RangedDragItems::SetUp() {
     const Ref<Node> flash = item->Find("flash");
     const size_t index = targets_.size();
     targets_.push_back({.Root = item,
+                        .Parent = unit_.TrsKiru(),
                         .collider = item->GetInChildren<Collider>(Include::Inactive),
                         .animator = flash ? flash->Get<Animator>() : nullptr,
                         .itemsize = index < itemSizes_.size() ? itemSizes_[index] : 0,
@@ -96,7 +97,7 @@ bool RangedDragItems::IsOwnDrag(const KiruGesture& gesture) const {
 
 void RangedDragItems::TryMoveItem(Vec2 screenPos) const {
   const Vec2 finger = SceneCam().KiruCam()->ScreenToWorld(screenPos);
-  const Vec2 anchor = unit_.TrsKiru()->Position();
+  const Vec2 anchor = CurDragItem->Parent->Position();
   Node& item = *CurDragItem->Root;
   item.SetXY(KiruInteractUtils::LastPointInside(anchor, finger, rangePolygon).value_or(finger));
   item.SetLocalPosition({Vec2(item.LocalPosition()), 0});

@@ -20,6 +20,8 @@ struct DragItem {
   const std::vector<Vec2>& Range() const;
 
   Ref<Node> Root;
+  // The unit's root, from which an item is pulled along towards the finger.
+  Ref<Node> Parent;
   Ref<Collider> collider;
   Ref<Animator> animator;
   // As its unit's row gives it, or 0; it steers nothing.

@@ -14,7 +14,7 @@ constexpr size_t kLitAtFirst = 1;
 
 void GameCtrl_CB::SetUp() {
   for (const Ref<Node>& button : TrsKiru()->Children()) {
-    triggers.push_back({Extensions::ParseInt(button->Name()),
+    triggers.push_back({button, Extensions::ParseInt(button->Name()),
                         button->GetInChildren<Collider>(Include::Inactive),
                         button->Require<Animator>("target"), button->Require("flare")});
   }

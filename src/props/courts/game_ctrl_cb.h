@@ -20,6 +20,7 @@ class GameCtrl_CB : public KiruCustomDecoratorBase {
 
  private:
   struct TriggerItem {
+    Ref<Node> Root;
     int game;
     Ref<Collider> collider;
     Ref<Animator> animator;

@@ -23,9 +23,10 @@ void MovingCamera_CB::ReOrder(int baseOrder, bool ifSaveOrder) {
 
 int MovingCamera_CB::NumberSubtree(const Node& node, int order) const {
   if (target == &node) {
-    std::vector<DragItem> items = items_->Targets();
+    std::vector<const DragItem*> items;
+    for (const DragItem& item : items_->Targets()) items.push_back(&item);
     std::ranges::stable_sort(items, std::greater{}, &DragItem::Height);
-    for (const DragItem& item : items) order = item.Reorder(order);
+    for (const DragItem* item : items) order = item->Reorder(order);
     return order;
   }
   order = NumberRenderers(node, order);
