@@ -14,6 +14,9 @@ class SwimmingValve_CB : public KiruCustomDecoratorBase {
  public:
   using KiruCustomDecoratorBase::KiruCustomDecoratorBase;
 
+  // Whether the water runs, out of sight too.
+  bool WaterState() const { return waterState; }
+
   void StateReset() override;
   void SceneToMinigame() override { StateReset(); }
   void MinigameToScene() override { Resume(); }
