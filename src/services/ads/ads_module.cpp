@@ -119,8 +119,10 @@ Routine AdsModule::ReqInterstitialAdRoutine(FinishHandle finishHandle) {
 
   EAdState state = EAdState::Fail;
   if (const Owned<QZKiruAds> ad = RequestAd(EAdType::Interstitial)) {
+    // Taken on the first step, and shown on the third.
     co_await Frames{2};
     state = EAdState::Success;
+    // A show that fails still ends with a close, but the caller hears that there was no ad.
     ad->InterstitialAd()->OnFailedToShow.Add(ad.get(), [&state] { state = EAdState::Fail; });
     ad->ShowAds();
     do {
@@ -144,6 +146,7 @@ Routine AdsModule::ReqVideoAdRoutine(FinishHandle finishHandle) {
   EAdState state = EAdState::Fail;
   bool closed = false;
   const Owned<QZKiruAds> ad = RequestAd(EAdType::Reward);
+  // Shown on the third step; without an ad, the answer comes then too.
   co_await Frames{2};
   if (ad) {
     state = EAdState::DirectClose;
