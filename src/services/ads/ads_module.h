@@ -12,6 +12,7 @@ namespace kiru {
 class Ad;
 enum class AdFormat;
 
+// What the ads module shows of itself beyond its part as a module.
 class IAdsModule {
  public:
   // Whether the pools have started. Nothing reads it.
