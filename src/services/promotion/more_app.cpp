@@ -133,7 +133,7 @@ Routine MoreApp::LoadMoreApp() {
     SharedPicture fetched;
     Routine fetch = FetchSprite(serverData->baseUrl + serverData->more, &fetched);
     co_await fetch;
-    // The icons that show the badge before it hold on to it.
+    // Icons that show the badge this replaces keep that one until they go.
     if (fetched) badge = std::move(fetched);
     if (badge) break;
   }
