@@ -203,6 +203,22 @@ TEST_F(AdsTest, StoppingARewardedRequestUnmutesAndFreesTheModule) {
   EXPECT_THAT(answers, IsEmpty());
 }
 
+TEST_F(AdsTest, ACardWhoseRequestIsStoppedGoesAndLetsTimeRunAgain) {
+  BootWith(R"({"interstitialAdId": "between", "videoAdId": "video"})");
+  UntilMain();
+  for (const bool video : {false, true}) {
+    const RoutineHandle request = video ? AskVideo() : AskInterstitial();
+    Until("ad_card");
+    ASSERT_EQ(Time().Scale(), 0);
+    request.Stop();
+    Step();
+    EXPECT_FALSE(FindActive("ad_card"));
+    EXPECT_EQ(Time().Scale(), 1);
+    EXPECT_FALSE(Audio().Mute());
+  }
+  EXPECT_THAT(answers, IsEmpty());
+}
+
 TEST_F(AdsTest, AButtonsRequestNeverStaysPendingOrBlocksAnother) {
   StartScripted({.inLoad = {FailedToLoad}});
   InterstitialRequest first, second;
