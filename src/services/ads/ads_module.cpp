@@ -69,12 +69,19 @@ Routine AdsModule::WaitRoutine() {
   // The network gets one frame more. After that the pools load whether it is ready or not.
   if (!ifAdmobInit) co_await NextFrame{};
   adsModuleLoaded_ = true;
-  InterPoolRoutine = StartRoutine(*this, PoolRoutine(&InterstitialPool, INTERSTITIAL_ADPOOL_NUMBER,
-                                                     AdFormat::Interstitial, INTERSTITIAL_ADS_ID()));
-  RewardPoolRoutine =
-      StartRoutine(*this, PoolRoutine(&VideoPool, REWARD_ADPOOL_NUMBER, AdFormat::Rewarded, VIDEO_ADS_ID()));
+  InterPoolRoutine = StartRoutine(*this, InterstitialPoolRoutine());
+  RewardPoolRoutine = StartRoutine(*this, VideoPoolRoutine());
   AdmobExtension::Instance().OpenAdCompleteCallback.Add(this, [] { Audio().SetMute(false); });
   ifEventRegisted = true;
+}
+
+Routine AdsModule::InterstitialPoolRoutine() {
+  return PoolRoutine(&InterstitialPool, INTERSTITIAL_ADPOOL_NUMBER, AdFormat::Interstitial,
+                     INTERSTITIAL_ADS_ID());
+}
+
+Routine AdsModule::VideoPoolRoutine() {
+  return PoolRoutine(&VideoPool, REWARD_ADPOOL_NUMBER, AdFormat::Rewarded, VIDEO_ADS_ID());
 }
 
 Routine AdsModule::PoolRoutine(Pool* pool, int capacity, AdFormat format, std::string unitId) {

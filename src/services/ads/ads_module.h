@@ -98,6 +98,9 @@ class AdsModule : public IModule, public IAdsModule {
 
   void OnDestroy() override;
   Routine WaitRoutine();
+  Routine InterstitialPoolRoutine();
+  Routine VideoPoolRoutine();
+  // Keeps `pool` at `capacity`, with at most one load in flight.
   static Routine PoolRoutine(Pool* pool, int capacity, AdFormat format, std::string unitId);
   Routine WaitToShowAd(float seconds);
   void ShowBannerAd();
