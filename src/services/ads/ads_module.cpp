@@ -95,8 +95,13 @@ Routine AdsModule::PoolRoutine(Pool* pool, int capacity, AdFormat format, std::s
     do {
       co_await NextFrame{};
     } while (ad->IsLoading() && Time().RealNow() < deadline);
-    // An ad that is given up ends here, and its late report with it.
-    if (!ad->IsLoading()) pool->push_back(std::move(ad));
+    if (ad->IsLoading()) {
+      // Given up, it goes on the next step, and its late report with it.
+      co_await NextFrame{};
+      ad = nullptr;
+    } else {
+      pool->push_back(std::move(ad));
+    }
     co_await NextFrame{};
   }
 }
