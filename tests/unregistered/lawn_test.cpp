@@ -486,10 +486,11 @@ class LawnJuiceBarTest : public LawnTest {
     Up(1);
     Wait(kSettleSeconds);
   }
-  static bool IsPouring() {
-    return std::ranges::any_of(Audio().LiveSounds(),
-                               [](const auto& live) { return live.first.AssetPath == "sounds/boing"; });
+  static long PouringLoops() {
+    return std::ranges::count_if(Audio().LiveSounds(),
+                                 [](const auto& live) { return live.first.AssetPath == "sounds/boing"; });
   }
+  static bool IsPouring() { return PouringLoops() > 0; }
 
   Owned<Object> ear = Create<Object>();
   std::vector<int> told;
@@ -632,6 +633,7 @@ TEST_F(LawnJuiceBarTest, AJugDisposedInMidPourLeavesNothingRunning) {
   const Vec2 glassAt = PointOf("glass", "collider");
   MoveTo(1, "jug", glassAt + Vec2(0.75f, 0.9f));
   ASSERT_TRUE(IsPouring());
+  EXPECT_EQ(PouringLoops(), 1) << "the pour is heard once, not again as the drag's own sound";
   const Vec2 held = PositionOf("jug");
   Interact().DiposeUnit(*Unit("jug"));
   Step();
