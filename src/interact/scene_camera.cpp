@@ -1,6 +1,7 @@
 #include "interact/scene_camera.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "framework/app/game_config.h"
@@ -88,6 +89,7 @@ void SceneCamera::Follow() {
 void SceneCamera::MoveKiruScene(bool up) {
   SceneTweener.Kill();
   moveOffset_ = OriginCamOffsetY + (up ? SceneMoveOffset() : 0);
+  Log("scene camera dips to {}", moveOffset_);
   SceneTweener = TweenLocalY(camera_->GetNode(), -moveOffset_, kDipSeconds).SetOwner(this);
 }
 
