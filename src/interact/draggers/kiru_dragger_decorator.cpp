@@ -83,6 +83,10 @@ void Dragger::OnBeginDragDefault(const KiruGesture& gesture) {
   if (!Follows(gesture)) return;
   Events().Dispatch<EGameEvent::START_MOVE_DRAGGER>(UnitIndex());
   PlayDraggingAudioHandle();
+  const Camera& cam = *SceneCam().KiruCam();
+  dragStartCamPos = cam.GetNode().LocalPosition();
+  DragStartPos = gesture.ScreenPos;
+  DragStartKiruPos = Vec3(cam.ScreenToWorld(DragStartPos), TrsKiru()->Position().z);
   Outermost()->ReOrder(OnBeginDragRenderOrder(), true);
   LoadUnitBaseData();
   ScaleTo(TrsKiru()->LocalScale() * GameConfig::DRAG_UNIT_SCALE_RATIO);
@@ -91,9 +95,19 @@ void Dragger::OnBeginDragDefault(const KiruGesture& gesture) {
 
 void Dragger::OnDraggingDefault(const KiruGesture& gesture) {
   if (!Follows(gesture)) return;
-  SceneCam().ScrollAtEdge(gesture.ScreenPos.x);
-  const Vec2 underFinger = SceneCam().KiruCam()->ScreenToWorld(gesture.ScreenPos);
-  TrsKiru()->SetXY(underFinger + Vec2(DragOffset()));
+  const Camera& cam = *SceneCam().KiruCam();
+  DeltaScreenPos = gesture.ScreenPos - DragStartPos;
+  deltaCamMove = cam.GetNode().LocalPosition() - dragStartCamPos;
+  const SceneCamera::EdgeScroll scroll = SceneCam().ScrollAtEdge(gesture.ScreenPos.x);
+  ifLeft = scroll.ifLeft;
+  if (scroll.simulateCamVec) {
+    outofBorderDelta = *scroll.outofBorderDelta;
+    simulateCamVec = *scroll.simulateCamVec;
+  }
+  // The finger's world point now, which the camera's move since the start takes along.
+  const Vec3 underFinger =
+      DragStartKiruPos + deltaCamMove + Vec3(DeltaScreenPos / SceneCam().DragMoveRatio(), 0);
+  TrsKiru()->SetXY(Vec2(underFinger + DragOffset()));
   Events().Dispatch<EGameEvent::DRAGGER_MOVING>(UnitIndex());
 }
 

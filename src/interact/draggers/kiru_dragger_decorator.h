@@ -60,6 +60,18 @@ class KiruDraggerDecorator : public KiruBehaviourDecoratorBase {
   HeldSound dragClip;
   Tween scaleTweener;
 
+  // The drag under way: where the finger and the camera were when it began, the world point under the
+  // finger then at the unit's depth, and how far finger and camera have gone since.
+  Vec2 DragStartPos{0};
+  Vec2 DeltaScreenPos{0};
+  Vec3 DragStartKiruPos{0};
+  Vec3 dragStartCamPos{0};
+  Vec3 deltaCamMove{0};
+  // The last move's edge scrolling, kept from the last move that scrolled.
+  bool ifLeft = false;
+  float outofBorderDelta = 0;
+  Vec2 simulateCamVec{0};
+
  private:
   bool Follows(const KiruGesture& gesture) const;
   void ScaleTo(Vec3 scale);
