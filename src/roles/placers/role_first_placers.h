@@ -6,9 +6,14 @@
 // so they fall off it: for things that are really worn or held, see kiru_placer_role_related.h.
 namespace kiru {
 
+class KiruHolderRoleNew;
+
 class KiruPlacerRoleHandheld : public KiruPlacerDecoratorBase {
  public:
   using KiruPlacerDecoratorBase::KiruPlacerDecoratorBase;
+
+  // The role that wears the unit. These placers never dress a role, so it stays empty.
+  Ref<KiruHolderRoleNew> DressedRole;
 
  protected:
   bool CheckInputCollider(const Hits& hits) final;
@@ -22,7 +27,7 @@ class KiruPlacerClothesNew : public KiruPlacerRoleHandheld {
  public:
   using KiruPlacerRoleHandheld::KiruPlacerRoleHandheld;
 
-  bool IsStoredInSceneUnits() const final { return true; }
+  bool IsStoredInSceneUnits() const final { return !DressedRole; }
   void ReOrder(int baseOrder, bool ifSaveOrder) final { UnitView().ReOrder(baseOrder, ifSaveOrder); }
 };
 
