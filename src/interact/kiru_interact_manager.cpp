@@ -6,11 +6,12 @@
 #include "framework/audio/audio_module.h"
 #include "framework/data/data_manager.h"
 #include "framework/events/game_event_dispatcher.h"
+#include "framework/panels/gui_module.h"
+#include "framework/panels/loading_record.h"
 #include "framework/util/while_alive.h"
 #include "interact/scene_camera.h"
 #include "interact/scene_effects.h"
 #include "interact/touch_router.h"
-#include "shell/ui_loading.h"
 
 namespace kiru {
 namespace {
@@ -116,10 +117,10 @@ void KiruInteractManager::ChangeSceneHandle(int sceneId) {
   if (std::exchange(ifChangingScene, true)) return;
   Log("changing to scene {}", sceneId);
   Events().Dispatch<EGameEvent::RESET_CURRENT_SCENE_STATE>(curScene_);
-  UILoading::FakeLoad(WhileAlive(*this, [this, sceneId] {
-    const Finally done([this] { ifChangingScene = false; });
-    ChangeToScene(sceneId);
-  }));
+  Gui().ShowPanel(DLoading{.FinishHandle = WhileAlive(*this, [this, sceneId] {
+                             const Finally done([this] { ifChangingScene = false; });
+                             ChangeToScene(sceneId);
+                           })});
 }
 
 void KiruInteractManager::UpdateKiruRootStateHandle(bool shown) {
