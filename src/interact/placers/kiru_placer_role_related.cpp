@@ -1,4 +1,4 @@
-#include "roles/placers/kiru_placer_role_related.h"
+#include "interact/placers/kiru_placer_role_related.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "holders/kiru_holder_decorator.h"
-#include "roles/placers/kiru_placer_role_related.h"
+#include "interact/placers/kiru_placer_role_related.h"
 #include "roles/views/kiru_role_view.h"
 
 namespace kiru {

@@ -3,7 +3,7 @@
 #include "interact/placers/kiru_placer_decorator_base.h"
 
 // Placers that treat a role as one more holder, and stop at the first that is hit. A role has no hold area,
-// so they fall off it: for things that are really worn or held, see kiru_placer_role_related.h.
+// so they fall off it: things that are really worn or held have the role-related placer.
 namespace kiru {
 
 class KiruHolderRoleNew;
