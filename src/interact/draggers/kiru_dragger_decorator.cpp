@@ -30,6 +30,7 @@ Dragger::KiruDraggerDecorator(Owned<IKiruUnit> inner, int behaviourId)
       DraggerBehaviourCfg(RequireRow(Tables().p_kiruDraggerBehaviour, behaviourId)) {}
 
 void Dragger::SetUp() {
+  cam = SceneCam().KiruCam();
   InitDragCollider();
   AddEvent();
 }
@@ -83,10 +84,9 @@ void Dragger::OnBeginDragDefault(const KiruGesture& gesture) {
   if (!Follows(gesture)) return;
   Events().Dispatch<EGameEvent::START_MOVE_DRAGGER>(UnitIndex());
   PlayDraggingAudioHandle();
-  const Camera& cam = *SceneCam().KiruCam();
-  dragStartCamPos = cam.GetNode().LocalPosition();
+  dragStartCamPos = cam->GetNode().LocalPosition();
   DragStartPos = gesture.ScreenPos;
-  DragStartKiruPos = Vec3(cam.ScreenToWorld(DragStartPos), TrsKiru()->Position().z);
+  DragStartKiruPos = Vec3(cam->ScreenToWorld(DragStartPos), TrsKiru()->Position().z);
   Outermost()->ReOrder(OnBeginDragRenderOrder(), true);
   LoadUnitBaseData();
   ScaleTo(TrsKiru()->LocalScale() * GameConfig::DRAG_UNIT_SCALE_RATIO);
@@ -95,9 +95,8 @@ void Dragger::OnBeginDragDefault(const KiruGesture& gesture) {
 
 void Dragger::OnDraggingDefault(const KiruGesture& gesture) {
   if (!Follows(gesture)) return;
-  const Camera& cam = *SceneCam().KiruCam();
   DeltaScreenPos = gesture.ScreenPos - DragStartPos;
-  deltaCamMove = cam.GetNode().LocalPosition() - dragStartCamPos;
+  deltaCamMove = cam->GetNode().LocalPosition() - dragStartCamPos;
   const SceneCamera::EdgeScroll scroll = SceneCam().ScrollAtEdge(gesture.ScreenPos.x);
   ifLeft = scroll.ifLeft;
   if (scroll.simulateCamVec) {

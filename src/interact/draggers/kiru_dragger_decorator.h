@@ -8,6 +8,8 @@
 
 namespace kiru {
 
+class Camera;
+
 // Lets one finger lift a unit and carry it about. Where it ends up is for the unit's placer and dropper,
 // which hear of the drop on the bus.
 class KiruDraggerDecorator : public KiruBehaviourDecoratorBase {
@@ -60,6 +62,8 @@ class KiruDraggerDecorator : public KiruBehaviourDecoratorBase {
   HeldSound dragClip;
   Tween scaleTweener;
 
+  // The scene camera, by which the finger's pixels become points of the world.
+  Ref<Camera> cam;
   // The drag under way: where the finger and the camera were when it began, the world point under the
   // finger then at the unit's depth, and how far finger and camera have gone since.
   Vec2 DragStartPos{0};
