@@ -27,7 +27,11 @@ TEST_F(DressingTest, NewClothesShowOnTheLimbsAndTheOldOnesLandBesideTheFeet) {
   Give("hero", "rabbit", kOnBody, 0.1f);
   EXPECT_EQ(FaceOf("rabbit"), "xiao");
   EXPECT_EQ(TimesHeard("sounds/11007"), 1);
+  const Ref<KiruPlacerRoleRelated> old = BehaviourOf<KiruPlacerRoleRelated>("star_coral");
+  EXPECT_GT(old->Fall().routineProcess, 0) << "on its way down beside the feet";
   Wait(kSettleSeconds);
+  EXPECT_EQ(old->Fall().routineProcess, 0);
+  EXPECT_THAT(old->Fall().AnimTweeners, testing::IsEmpty());
 
   EXPECT_EQ(FaceOf("rabbit"), "moren");
   EXPECT_THAT(PictureAt("rabbit", kTorsoClothes), HasSubstr("hero/torso"));
