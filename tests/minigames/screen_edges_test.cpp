@@ -1,0 +1,69 @@
+#include <fmt/format.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "drive/target.h"
+#include "engine/core/screen.h"
+#include "engine/ui/button.h"
+#include "minigames/game_test.h"
+
+// A button that the screen's edge cuts is one that a child cannot find, at either end of the screens we run
+// on.
+namespace kiru {
+namespace {
+
+constexpr int kClubhouse = 11;
+constexpr int kGames = 12;
+// A rectangle's corners come through a camera and may land a hair outside.
+constexpr float kSlackPixels = 0.5f;
+
+// The active, drawn buttons that are not wholly on the screen, each with where it is.
+std::vector<std::string> ButtonsOverTheEdge() {
+  const Rect screen{Vec2(-kSlackPixels), Screen().Size() + kSlackPixels};
+  std::vector<std::string> cut;
+  ForEachActiveNode([&](Node& node) {
+    if (!node.Get<Button>()) return;
+    const std::optional<Rect> seen = PixelBounds(node);
+    if (!seen || (screen.Contains(seen->min) && screen.Contains(seen->max))) return;
+    cut.push_back(
+        fmt::format("{} at {},{} to {},{}", node.Path(), seen->min.x, seen->min.y, seen->max.x, seen->max.y));
+  });
+  return cut;
+}
+
+class ScreenEdgesTest : public GameTest, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  void SetUp() override {
+    options.width = GetParam().first;
+    options.height = GetParam().second;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(, ScreenEdgesTest, testing::Values(std::pair{1024, 768}, std::pair{2520, 1080}),
+                         [](const auto& info) {
+                           return fmt::format("{}x{}", info.param.first, info.param.second);
+                         });
+
+TEST_P(ScreenEdgesTest, TheVenuesButtonsAreWholeWithTheDrawerShutAndOpen) {
+  Venue(kClubhouse);
+  EXPECT_THAT(ButtonsOverTheEdge(), testing::IsEmpty());
+  Tap("b/btn_switch");
+  Until("b/roles");
+  Wait(1);
+  EXPECT_THAT(ButtonsOverTheEdge(), testing::IsEmpty());
+}
+
+// Once the countdown has gone, and for the races once the athletes wait to be picked.
+TEST_P(ScreenEdgesTest, EveryGamesButtonsAreWhole) {
+  for (int id = 1; id <= kGames; ++id) {
+    SCOPED_TRACE(fmt::format("game {}", id));
+    Game(id);
+    Wait(5);
+    EXPECT_THAT(ButtonsOverTheEdge(), testing::IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace kiru
