@@ -8,6 +8,7 @@
 #include "engine/core/screen.h"
 #include "engine/ui/button.h"
 #include "minigames/game_test.h"
+#include "minigames/ping_pong/court_mood.h"
 
 // A button that the screen's edge cuts is one that a child cannot find, at either end of the screens we run
 // on.
@@ -31,6 +32,16 @@ std::vector<std::string> ButtonsOverTheEdge() {
         fmt::format("{} at {},{} to {},{}", node.Path(), seen->min.x, seen->min.y, seen->max.x, seen->max.y));
   });
   return cut;
+}
+
+// Where the pictures on and below the node show, when some part of them is off the screen.
+std::optional<std::string> OverTheEdge(Node& node) {
+  const Rect world = PictureBounds(node);
+  const Pixel a = PixelOf(world.min, node);
+  const Pixel b = PixelOf(world.max, node);
+  const Rect screen{Vec2(-kSlackPixels), Screen().Size() + kSlackPixels};
+  if (screen.Contains({a.x, a.y}) && screen.Contains({b.x, b.y})) return std::nullopt;
+  return fmt::format("{} at {},{} to {},{}", node.Path(), a.x, b.y, b.x, a.y);
 }
 
 class ScreenEdgesTest : public GameTest, public testing::WithParamInterface<std::pair<int, int>> {
@@ -62,6 +73,27 @@ TEST_P(ScreenEdgesTest, EveryGamesButtonsAreWhole) {
     Game(id);
     Wait(5);
     EXPECT_THAT(ButtonsOverTheEdge(), testing::IsEmpty());
+  }
+}
+
+// Its arms go out as it cheers and droops, and the game moves it between the two on its own as well.
+TEST_P(ScreenEdgesTest, TheRabbitBesideTheCourtStaysWholeInEveryMood) {
+  constexpr int kFrames = 150;
+  constexpr int kEvery = 5;
+  for (const int id : {MiniGameId::kPingPong, MiniGameId::kBadminton}) {
+    SCOPED_TRACE(fmt::format("game {}", id));
+    Game(id);
+    CourtMood& mood = *Until("mood")->Require<CourtMood>();
+    const Ref<Node> rabbit = Until("rabbit");
+    for (void (CourtMood::*pose)() : {&CourtMood::Cheer, &CourtMood::Sad}) {
+      (mood.*pose)();
+      std::optional<std::string> cut;
+      for (int frame = 0; frame < kFrames && !cut; frame += kEvery) {
+        Step(kEvery);
+        cut = OverTheEdge(*rabbit);
+      }
+      EXPECT_EQ(cut, std::nullopt);
+    }
   }
 }
 
