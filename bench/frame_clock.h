@@ -2,8 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,27 +9,45 @@
 
 namespace kiru {
 
-// Wall time between frames of the running app, read on the frame hub. Make it once the app has launched: a
-// new launch ends the hub it listens on.
+// Milliseconds of wall time, and of the calling thread's processor time, from some fixed start. On a busy
+// machine the second is the steadier: it leaves out the time that other programs took.
+struct Instant {
+  double wall = 0;
+  double cpu = 0;
+
+  static Instant Now();
+};
+
+// Times of frames, or of anything else done many times.
+class Timings {
+ public:
+  void Add(const Instant& from, const Instant& to);
+  // Takes in another's times, or only the slowest of them by either measure.
+  void Add(const Timings& other);
+  void AddSlowest(const Timings& other);
+
+  // The mean, median, 99th percentile and slowest, as counters such as "p99 ms" and "cpu p99 ms".
+  void Report(benchmark::State& state, const std::string& prefix = "") const;
+
+ private:
+  std::vector<double> wall_;
+  std::vector<double> cpu_;
+};
+
+// Times each frame of the running app, read on the frame hub. Make it once the app has launched: a new launch
+// ends the hub it listens on. The first frame is timed from the clock's making, so that it holds whatever was
+// done between frames to set it going, as a touch would have done inside one.
 class FrameClock : public Object {
  public:
   FrameClock();
 
-  // Drops what was timed so far; the next frame starts the count.
-  void Restart();
-  // Milliseconds of each frame timed since the last restart.
-  const std::vector<double>& Frames() const { return frames_; }
+  const Timings& Frames() const { return frames_; }
 
  private:
-  using Clock = std::chrono::steady_clock;
-
   void Tick();
 
-  std::optional<Clock::time_point> last_;
-  std::vector<double> frames_;
+  Instant last_ = Instant::Now();
+  Timings frames_;
 };
-
-// Milliseconds: "mean ms", "p99 ms" and "max ms" of the samples, as counters of the benchmark.
-void ReportSpread(benchmark::State& state, std::vector<double> milliseconds, const std::string& prefix = "");
 
 }  // namespace kiru

@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <chrono>
-#include <numeric>
 
 #include "drive/driver.h"
 #include "engine/core/screen.h"
@@ -17,8 +15,6 @@
 namespace kiru {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kFirstVenue = 11;
 constexpr int kLastVenue = 18;
 constexpr int kFirstGame = 1;
@@ -30,10 +26,6 @@ constexpr size_t kRolesAtPlay = 12;
 // How long a game is watched, once its intro has gone, and how often its frame is counted meanwhile.
 constexpr float kGameWatchSeconds = 8;
 constexpr int kFramesBetweenCounts = 5;
-
-double MillisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 void Prepare(Driver& driver) {
   driver.options.width = kWidth;
@@ -89,16 +81,16 @@ void CrowdTheFullestVenue(benchmark::State& state, Driver& driver) {
 void CrowdedFrame(benchmark::State& state) {
   Driver driver;
   CrowdTheFullestVenue(state, driver);
-  std::vector<double> frames;
+  Timings frames;
   float sway = 40;
   size_t drawCalls = 0;
   for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
+    const Instant start = Instant::Now();
     driver.Move(0, Pixel{kWidth / 2.0f + (sway = -sway), kHeight / 2.0f});
     drawCalls = Global<Graphics>().BuildFrame().DrawCallCount();
-    frames.push_back(MillisecondsSince(start));
+    frames.Add(start, Instant::Now());
   }
-  ReportSpread(state, frames);
+  frames.Report(state);
   state.counters["draw calls"] = static_cast<double>(drawCalls);
 }
 BENCHMARK(CrowdedFrame)->Iterations(3000)->Unit(benchmark::kMillisecond);
@@ -107,42 +99,45 @@ BENCHMARK(CrowdedFrame)->Iterations(3000)->Unit(benchmark::kMillisecond);
 void CrowdedFrameDrawn(benchmark::State& state) {
   Driver driver;
   CrowdTheFullestVenue(state, driver);
-  std::vector<double> frames;
+  Timings frames;
   float sway = 40;
   for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
+    const Instant start = Instant::Now();
     driver.Move(0, Pixel{kWidth / 2.0f + (sway = -sway), kHeight / 2.0f});
     benchmark::DoNotOptimize(Global<Graphics>().Screenshot());
-    frames.push_back(MillisecondsSince(start));
+    frames.Add(start, Instant::Now());
   }
-  ReportSpread(state, frames);
+  frames.Report(state);
 }
 BENCHMARK(CrowdedFrameDrawn)->Iterations(300)->Unit(benchmark::kMillisecond);
 
-// From the map into a venue, or from a venue into a game, with everything loaded for the first time. The
-// slowest frame is the stall that the loading cover shows; "total ms" adds up every frame of the way in.
+// From the map into a venue, or from a venue into a game, with everything loaded for the first time and each
+// frame drawn, as in a window. The slowest frame is the stall that the loading cover shows; the other frames
+// of the way in tell what a frame costs anyway.
 template <class Before, class Enter>
 void TimeFirstEntry(benchmark::State& state, Before before, Enter enter) {
-  std::vector<double> slowest;
-  std::vector<double> totals;
+  Timings slowest;
+  Timings all;
   for (auto _ : state) {
     state.PauseTiming();
     {
       Driver driver;
       Prepare(driver);
       before(driver);
+      // What is on the screen already is on the graphics card too.
+      driver.Screenshot();
+      driver.drawEachFrame = true;
       FrameClock clock;
       state.ResumeTiming();
       enter(driver);
       state.PauseTiming();
-      const std::vector<double>& frames = clock.Frames();
-      slowest.push_back(std::ranges::max(frames));
-      totals.push_back(std::accumulate(frames.begin(), frames.end(), 0.0));
+      slowest.AddSlowest(clock.Frames());
+      all.Add(clock.Frames());
     }
     state.ResumeTiming();
   }
-  ReportSpread(state, slowest, "slowest frame ");
-  ReportSpread(state, totals, "total ");
+  slowest.Report(state, "slowest frame ");
+  all.Report(state, "frame ");
 }
 
 void FirstEntryIntoVenue(benchmark::State& state) {

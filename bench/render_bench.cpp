@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include "allocation_meter.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/clock.h"
@@ -86,16 +84,15 @@ void BackdropAndSpritesDrawn(benchmark::State& state) {
     node->Add<Drifter>();
   }
 
-  std::vector<double> frames;
+  Timings frames;
   const Action draw = [] { benchmark::DoNotOptimize(Global<Graphics>().Screenshot()); };
   engine.Step(draw);
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    const Instant start = Instant::Now();
     engine.Step(draw);
-    frames.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    frames.Add(start, Instant::Now());
   }
-  ReportSpread(state, frames);
+  frames.Report(state);
   state.counters["draw calls"] = static_cast<double>(Global<Graphics>().BuildFrame().DrawCallCount());
 }
 BENCHMARK(BackdropAndSpritesDrawn)->Arg(400)->Iterations(300)->Unit(benchmark::kMillisecond);
