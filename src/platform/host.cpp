@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -42,6 +46,14 @@ std::string Model() {
 
 void OpenInBrowser(const std::string& address) {
   if (SDL_OpenURL(address.c_str()) != 0) Warn("cannot open {}: {}", address, SDL_GetError());
+}
+
+void GiveBackLargeBlocks() {
+#if defined(__GLIBC__)
+  // The library's own starting point, which it would otherwise raise to the size of any block freed.
+  constexpr int kLargeBytes = 128 << 10;
+  mallopt(M_MMAP_THRESHOLD, kLargeBytes);
+#endif
 }
 
 void EnableVibration() {
