@@ -50,8 +50,9 @@ void OpenInBrowser(const std::string& address) {
 
 void GiveBackLargeBlocks() {
 #if defined(__GLIBC__)
-  // The library's own starting point, which it would otherwise raise to the size of any block freed.
-  constexpr int kLargeBytes = 128 << 10;
+  // Atlas pages and whole pictures take megabytes; what a frame asks for is far smaller and stays in the
+  // heap.
+  constexpr int kLargeBytes = 1 << 20;
   mallopt(M_MMAP_THRESHOLD, kLargeBytes);
 #endif
 }
