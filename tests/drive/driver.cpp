@@ -15,7 +15,6 @@
 #include "engine/render/graphics.h"
 #include "interact/kiru_interact_manager.h"
 #include "platform/ads/ad_network.h"
-#include "platform/host.h"
 #include "platform/offscreen.h"
 
 namespace kiru {
@@ -38,7 +37,6 @@ void Driver::Launch() {
 
 void Driver::LaunchEmpty() {
   Quit();
-  host::GiveBackLargeBlocks();  // as the game does
   fingers_.clear();
   Options launch = options;
   launch.dataDir = DataFolder();
