@@ -1,5 +1,6 @@
 #include "drive/target.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/error.h"
@@ -16,10 +17,20 @@ namespace {
 // A concave collider may not hold its own middle, so points on a grid of this many a side are tried.
 constexpr int kAimGrid = 15;
 
+// A unit's root is named after its row, "500104 hen", and answers to "hen" as well.
+bool NameFits(std::string_view name, std::string_view wanted) {
+  if (name == wanted) return true;
+  const size_t space = name.find(' ');
+  const std::string_view row = name.substr(0, space);
+  return space != name.npos && !row.empty() &&
+         std::ranges::all_of(row, [](char c) { return c >= '0' && c <= '9'; }) &&
+         name.substr(space + 1) == wanted;
+}
+
 bool PathEndsWith(Ref<Node> node, std::string_view pathEnd) {
   for (; node; node = node->Parent()) {
     const size_t slash = pathEnd.rfind('/');
-    if (pathEnd.substr(slash + 1) != node->Name()) return false;
+    if (!NameFits(node->Name(), pathEnd.substr(slash + 1))) return false;
     if (slash == pathEnd.npos) return true;
     pathEnd = pathEnd.substr(0, slash);
   }

@@ -124,6 +124,9 @@ void DrawList::DropWhatIsCovered() {
 }
 
 void DrawList::Finish() {
+  // A frame can never need more batches than it has polygons. Room for as many keeps a frame whose pictures
+  // merely overlap in a new way from growing the list: only drawing more than ever before allocates.
+  batches_.reserve(polygons_.size());
   uint32_t total = 0;
   for (Batch& batch : batches_) {
     batch.firstIndex = total;
