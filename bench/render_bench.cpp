@@ -2,12 +2,15 @@
 #include "engine/assets/sprite.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/core/screen.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/script.h"
+#include "frame_clock.h"
+#include "platform/offscreen.h"
 
 namespace kiru {
 namespace {
@@ -46,6 +49,53 @@ void FrameOfMovingSprites(benchmark::State& state) {
   state.counters["draw calls"] = static_cast<double>(drawCalls);
 }
 BENCHMARK(FrameOfMovingSprites)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// A full-screen picture filled with one colour, or a round one in the middle of a clear ground.
+Bitmap Painted(int width, int height, bool round) {
+  Bitmap bitmap = TransparentBitmap(width, height);
+  const Vec2 middle = Vec2(width, height) / 2.0f;
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
+      if (round && Distance(Vec2(column, row) + 0.5f, middle) > middle.x) continue;
+      const size_t at = PixelOffset(bitmap, column, row);
+      bitmap.rgba[at] = 0xBD;
+      bitmap.rgba[at + 1] = 0xE9;
+      bitmap.rgba[at + 2] = 0xFF;
+      bitmap.rgba[at + 3] = 0xFF;
+    }
+  }
+  return bitmap;
+}
+
+// What a venue's frame is weighed against: a backdrop the size of the screen and 400 moving sprites of one
+// texture, drawn at 1920 x 1080 on whatever GL the machine has and read back.
+void BackdropAndSpritesDrawn(benchmark::State& state) {
+  Engine engine;
+  UseOffscreenGraphics();
+  Node::Make("camera")->Add<Camera>()->SetOrthographicSize(Screen().Size().y / 2 / kPixelsPerUnit);
+  const Ref<SpriteRenderer> backdrop = Node::Make("backdrop")->Add<SpriteRenderer>();
+  backdrop->SetSprite(Sprite::FromBitmap(Painted(Screen().Size().x, Screen().Size().y, false)));
+  const Ref<Sprite> ball = Sprite::FromBitmap(Painted(96, 96, true));
+  for (int i = 0; i < state.range(); ++i) {
+    const Ref<Node> node = Node::Make("sprite");
+    const Ref<SpriteRenderer> renderer = node->Add<SpriteRenderer>();
+    renderer->SetSprite(ball);
+    renderer->SetSortingOrder(1 + i);
+    node->Add<Drifter>();
+  }
+
+  Timings frames;
+  const Action draw = [] { benchmark::DoNotOptimize(Global<Graphics>().Screenshot()); };
+  engine.Step(draw);
+  for (auto _ : state) {
+    const Instant start = Instant::Now();
+    engine.Step(draw);
+    frames.Add(start, Instant::Now());
+  }
+  frames.Report(state);
+  state.counters["draw calls"] = static_cast<double>(Global<Graphics>().BuildFrame().DrawCallCount());
+}
+BENCHMARK(BackdropAndSpritesDrawn)->Arg(400)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kiru

@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
   kiru::DeclareOptions(commandLine, options);
   CLI11_PARSE(commandLine, argc, argv);
 
+  kiru::host::GiveBackLargeBlocks();
   try {
     options.seed = std::random_device{}();
     kiru::Play(options);

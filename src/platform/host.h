@@ -21,6 +21,12 @@ std::string Model();
 // Hands the address to the browser or the store as it is. The game calls `OpenAddress`, which checks it.
 void OpenInBrowser(const std::string& address);
 
+// Has each large block of memory mapped on its own, and given back to the system as soon as it is freed. By
+// default the C library soon serves such blocks from its heap instead, where the atlas pages and pictures
+// that come and go from venue to venue leave holes that are never given back, and the process grows with each
+// tour.
+void GiveBackLargeBlocks();
+
 // Opens the vibration motor, if there is one. Until then `Vibrate` does nothing.
 void EnableVibration();
 void Vibrate(float seconds);

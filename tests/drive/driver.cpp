@@ -57,7 +57,8 @@ std::filesystem::path Driver::DataFolder() const {
 
 void Driver::Step(int frames) {
   App& app = Running();
-  for (int i = 0; i < frames; ++i) app.Step();
+  const Action draw = drawEachFrame ? Action([] { Global<Graphics>().Screenshot(); }) : Action();
+  for (int i = 0; i < frames; ++i) app.Step(draw);
 }
 
 void Driver::Wait(float seconds) { Step(FramesIn(seconds)); }

@@ -26,6 +26,8 @@ class Driver {
   Options options;
   std::string packName = "kiru.pack";
   bool unrulyAds = false;  // See unruly_ads.h.
+  // Each frame is drawn, as in a window, and the picture thrown away: for timing.
+  bool drawEachFrame = false;
 
   // Quits, if need be, and boots afresh. Saves are kept, so a second call is the child coming back another
   // day.

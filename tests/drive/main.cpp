@@ -6,9 +6,11 @@
 #include "drive/script.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "platform/host.h"
 
 int main(int argc, char** argv) {
   using namespace kiru;
+  host::GiveBackLargeBlocks();  // as the game does
   try {
     Driver driver;
     std::string scriptFile;

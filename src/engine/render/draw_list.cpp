@@ -14,6 +14,33 @@ int CellAt(float viewCoordinate, int cells) {
   return std::min(static_cast<int>(share * static_cast<float>(cells)), cells - 1);
 }
 
+// How far inside the view an edge may lie and still count as covering it: well under half a pixel of any
+// picture we draw, so every pixel's centre is covered.
+constexpr float kCoverSlack = 1e-4f;
+
+// Whether the convex polygon covers the whole view, from (-1, -1) to (1, 1).
+bool CoversView(std::span<const Vertex> corners) {
+  float area = 0;
+  for (size_t i = 0; i < corners.size(); ++i)
+    area += Cross(corners[i].position, corners[(i + 1) % corners.size()].position);
+  if (area == 0) return false;
+  const float turn = area > 0 ? 1.f : -1.f;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 from = corners[i].position;
+    const Vec2 edge = corners[(i + 1) % corners.size()].position - from;
+    const float length = Length(edge);
+    if (length == 0) continue;
+    for (const Vec2 viewCorner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+      if (turn * Cross(edge, viewCorner - from) / length < -kCoverSlack) return false;
+    }
+  }
+  return true;
+}
+
+bool FillsPicture(const Rect& viewport) {
+  return viewport.min.x <= 0 && viewport.min.y <= 0 && viewport.max.x >= 1 && viewport.max.y >= 1;
+}
+
 }  // namespace
 
 uint32_t PackColor(const Color& color) {
@@ -54,6 +81,7 @@ void DrawList::AddPolygon(const DrawState& state, std::span<const Vertex> corner
   }
   const bool inView = low.x < 1 && low.y < 1 && high.x > -1 && high.y > -1;
   if (!inView || low.x == high.x || low.y == high.y) return;
+  if (state.opaque && CoversView(corners)) DropWhatIsCovered();
 
   const uint32_t batch = ChooseBatch(state, low, high);
   const auto count = static_cast<uint32_t>(corners.size());
@@ -78,6 +106,21 @@ uint32_t DrawList::ChooseBatch(const DrawState& state, Vec2 low, Vec2 high) {
   }
   for (auto& row : rows) std::fill(row.begin() + left, row.begin() + right, batch);
   return batch;
+}
+
+void DrawList::DropWhatIsCovered() {
+  const bool wholePicture = FillsPicture(passes_.back().viewport);
+  const uint32_t firstDropped = wholePicture ? 0 : static_cast<uint32_t>(passes_.back().firstBatch);
+  // A pass's polygons come after those of the passes before it, and go into its own batches only.
+  const auto dropped =
+      std::ranges::find_if(polygons_, [&](const Polygon& polygon) { return polygon.batch >= firstDropped; });
+  if (dropped != polygons_.end()) vertices_.resize(dropped->firstVertex);
+  polygons_.erase(dropped, polygons_.end());
+  batches_.resize(firstDropped);
+  if (wholePicture) passes_.erase(passes_.begin(), std::prev(passes_.end()));
+  passes_.back().firstBatch = firstDropped;
+  passes_.back().batchCount = 0;
+  for (auto& row : topBatch_) row.fill(firstDropped);
 }
 
 void DrawList::Finish() {

@@ -76,7 +76,8 @@ class DrawList {
   int AddMaskSet(const MaskSet& masks);
   // A convex polygon; one that is out of view is dropped. It joins an earlier batch of the same state
   // whenever it overlaps nothing that is drawn after that batch, so interleaved atlases still make few draw
-  // calls.
+  // calls. An opaque one that covers the whole view hides what its pass drew before it, and the passes before
+  // too if its own fills the picture: those are dropped, as a screen over a scene would only paint it twice.
   void AddPolygon(const DrawState& state, std::span<const Vertex> corners);
   void Finish();
 
@@ -105,6 +106,7 @@ class DrawList {
   };
 
   uint32_t ChooseBatch(const DrawState& state, Vec2 low, Vec2 high);
+  void DropWhatIsCovered();
 
   std::vector<Pass> passes_;
   std::vector<Batch> batches_;

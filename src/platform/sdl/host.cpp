@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -42,6 +46,15 @@ std::string Model() {
 
 void OpenInBrowser(const std::string& address) {
   if (SDL_OpenURL(address.c_str()) != 0) Warn("cannot open {}: {}", address, SDL_GetError());
+}
+
+void GiveBackLargeBlocks() {
+#if defined(__GLIBC__)
+  // Atlas pages and whole pictures take megabytes; what a frame asks for is far smaller and stays in the
+  // heap.
+  constexpr int kLargeBytes = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBytes);
+#endif
 }
 
 void EnableVibration() {

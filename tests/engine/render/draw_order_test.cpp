@@ -53,6 +53,66 @@ TEST_F(DrawOrderTest, AlternatingTexturesShareDrawCallsUnlessTheyOverlap) {
   EXPECT_EQ(Global<Graphics>().BuildFrame().DrawCallCount(), 8u);
 }
 
+// Red peeks out on the right unless the green screen in front of it reaches the edge; blue is in front.
+TEST_F(DrawOrderTest, AnOpaqueScreenOverTheWholeViewDropsWhatItHides) {
+  AddSprite("red", {1, 1}, kRed);
+  AddSprite("blue", {1, 1}, kBlue);
+  struct Case {
+    const char* screen;
+    size_t drawCalls;
+    Color right;
+  };
+  for (const auto& [screen, drawCalls, right] : {
+           Case{"rect: [-8, -4, 8, 4], color: '#00FF00'", 2, kGreen},
+           Case{"rect: [-9, -5, 9.5, 6], color: '#00FF00'", 2, kGreen},
+           Case{"rect: [-8, -4, 7.9, 4], color: '#00FF00'", 3, kRed},
+           Case{"rect: [-8, -4, 8, 4], color: '#00FF0080'", 3, Color{0.5f, 0.5f, 0, 1}},
+       }) {
+    SCOPED_TRACE(screen);
+    const Ref<Node> root = Build(fmt::format(R"(
+      /red: {{pos: [7.5, 0], Sprite: red}}
+      /screen: {{Sprite: {{mode: plain, {}, order: 1}}}}
+      /blue: {{Sprite: {{sprite: blue, order: 2}}}}
+    )",
+                                             screen));
+    EXPECT_EQ(Global<Graphics>().BuildFrame().DrawCallCount(), drawCalls);
+    ExpectPicture({{{7.95f, 0}, right}, {{0, 0}, kBlue}});
+    root->Destroy();
+  }
+
+  // Turned, it must still reach every corner of the view.
+  for (const auto& [half, drawCalls] : {std::pair{8.5f, 1u}, {5.5f, 2u}}) {
+    const Ref<Node> root = Build(fmt::format(R"(
+      /red: {{pos: [7.5, 0], Sprite: red}}
+      /screen: {{rot: 45, Sprite: {{mode: plain, rect: [-{0}, -{0}, {0}, {0}], color: '#00FF00', order: 1}}}}
+    )",
+                                             half));
+    EXPECT_EQ(Global<Graphics>().BuildFrame().DrawCallCount(), drawCalls) << half;
+    root->Destroy();
+  }
+}
+
+// A screen in one camera hides the cameras drawn before it only where it fills the picture.
+TEST_F(DrawOrderTest, AScreenHidesTheCamerasBeforeItOnlyIfItFillsThePicture) {
+  AddSprite("red", {1, 1}, kRed);
+  camera->SetLayers(LayerMask::Of({}));
+  Build("{pos: [-7.5, 3.5], Sprite: red}");
+  for (const auto& [viewport, passes, corner] :
+       {std::tuple{"[0, 0, 1, 1]", 1u, kGreen}, {"[0.5, 0, 1, 1]", 2u, kRed}}) {
+    SCOPED_TRACE(viewport);
+    const Ref<Node> root = Build(fmt::format(R"(
+      /hud: {{Camera: {{depth: 1, layers: UI, size: 4, viewport: {}}}}}
+      /screen: {{layer: UI, Sprite: {{mode: plain, rect: [-8, -4, 8, 4], color: '#00FF00'}}}}
+    )",
+                                             viewport));
+    const DrawList& frame = Global<Graphics>().BuildFrame();
+    EXPECT_EQ(frame.Passes().size(), passes);
+    EXPECT_NEAR(frame.Overdraw(), passes == 1 ? 1 : 0.5f + 1.0f / 128, 1e-4);
+    ExpectPicture({{{-7.9f, 3.9f}, corner}});
+    root->Destroy();
+  }
+}
+
 TEST_F(DrawOrderTest, MergingBatchesNeverChangesThePicture) {
   const std::array colors{kRed, kGreen, kBlue};
   for (int i = 0; i < 3; ++i) AddSprite(std::to_string(i), {1, 1}, colors[i]);
