@@ -37,7 +37,6 @@ class PropsTest : public ToyBoxTest {
     return units;
   }
   float Darkness() const { return BehaviourOf<LightCtrlReceiver_CB>("darkness")->LightIntensity(); }
-  long TimesHeard(const std::string& sound) { return std::ranges::count(Sounds(), "sounds/" + sound); }
   static bool IsSounding(const std::string& sound) {
     return std::ranges::any_of(Audio().LiveSounds(),
                                [&](const auto& live) { return live.first.AssetPath == "sounds/" + sound; });

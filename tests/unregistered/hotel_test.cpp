@@ -85,7 +85,6 @@ class HotelTest : public ToyBoxTest {
   bool Shows(std::string_view unit, std::string_view path = "") const {
     return Unit(unit)->TrsKiru()->Require(path)->IsActiveInHierarchy();
   }
-  long TimesHeard(int sound) { return std::ranges::count(Sounds(), "sounds/" + std::to_string(sound)); }
   static bool IsSounding(int sound) {
     return std::ranges::any_of(Audio().LiveSounds(), [&](const auto& live) {
       return live.first.AssetPath == "sounds/" + std::to_string(sound);

@@ -53,7 +53,6 @@ class LawnTest : public ToyBoxTest {
   bool Shows(std::string_view unit, std::string_view path) const {
     return Unit(unit)->TrsKiru()->Require(path)->IsActiveInHierarchy();
   }
-  long TimesHeard(const std::string& sound) { return std::ranges::count(Sounds(), "sounds/" + sound); }
   int Cakes() const {
     return static_cast<int>(std::ranges::count_if(
         CurScene().SceneUnitDict.Values(),

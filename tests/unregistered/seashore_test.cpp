@@ -72,7 +72,6 @@ class SeashoreTest : public ToyBoxTest {
     Kinds().Add<KiruDraggerSeashoreCoffeeCup>(static_cast<EDraggerType>(82));
   }
 
-  long TimesHeard(const std::string& sound) { return std::ranges::count(Sounds(), "sounds/" + sound); }
   static bool IsSounding(int sound) {
     return std::ranges::any_of(Audio().LiveSounds(),
                                [&](const auto& live) { return live.first.AudioCfgID.value == sound; });
