@@ -40,6 +40,10 @@ class ToyBoxTest : public PlayTest {
     return std::ranges::count(Sounds(), "sounds/" + std::string(sound));
   }
   long TimesHeard(int sound) { return TimesHeard(std::to_string(sound)); }
+  // Whether the unit's node at that path is shown.
+  bool Shows(std::string_view name, std::string_view path = "") const {
+    return Unit(name)->TrsKiru()->Require(path)->IsActiveInHierarchy();
+  }
   // A point of the world on the unit's node at that path.
   Vec2 PointOf(std::string_view name, std::string_view path) const;
 

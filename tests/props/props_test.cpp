@@ -28,9 +28,6 @@ class PropsTest : public ToyBoxTest {
   Ref<T> PartOf(std::string_view unit, std::string_view path = "") const {
     return Unit(unit)->TrsKiru()->Require<T>(path);
   }
-  bool Shows(std::string_view unit, std::string_view path = "") const {
-    return Unit(unit)->TrsKiru()->Require(path)->IsActiveInHierarchy();
-  }
   std::vector<Ref<IKiruUnit>> AllNamed(std::string_view name) const {
     std::vector<Ref<IKiruUnit>> units = CurScene().SceneUnitDict.Values();
     std::erase_if(units, [&](const Ref<IKiruUnit>& unit) { return unit->KiruUnitCfg().unitName != name; });

@@ -127,9 +127,6 @@ class CathedralTest : public ToyBoxTest {
     std::erase_if(sounds, [](const std::string& path) { return !path.starts_with("sounds/200"); });
     return sounds;
   }
-  bool Shows(std::string_view unit, std::string_view path = "") const {
-    return Unit(unit)->TrsKiru()->Require(path)->IsActiveInHierarchy();
-  }
   template <class T>
   Ref<T> PartOf(std::string_view unit, std::string_view path = "") const {
     return Unit(unit)->TrsKiru()->Require<T>(path);

@@ -32,9 +32,6 @@ class HiddenRoomTest : public ToyBoxTest {
     Enter(kHiddenRoom);
   }
 
-  bool Shows(std::string_view unit, std::string_view path = "") const {
-    return Unit(unit)->TrsKiru()->Require(path)->IsActiveInHierarchy();
-  }
   static long Playing(const std::string& sound) {
     return std::ranges::count_if(Audio().LiveSounds(),
                                  [&](const auto& live) { return live.first.AssetPath == "sounds/" + sound; });

@@ -76,9 +76,6 @@ class HotelTest : public ToyBoxTest {
     Enter(kHotelGarden);
   }
 
-  bool Shows(std::string_view unit, std::string_view path = "") const {
-    return Unit(unit)->TrsKiru()->Require(path)->IsActiveInHierarchy();
-  }
   static bool IsSounding(int sound) {
     return std::ranges::any_of(Audio().LiveSounds(), [&](const auto& live) {
       return live.first.AssetPath == "sounds/" + std::to_string(sound);

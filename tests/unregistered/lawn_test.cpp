@@ -44,9 +44,6 @@ class LawnTest : public ToyBoxTest {
                                                      testing::HasSubstr("balloon 'b3' no style")));
   }
 
-  bool Shows(std::string_view unit, std::string_view path) const {
-    return Unit(unit)->TrsKiru()->Require(path)->IsActiveInHierarchy();
-  }
   int Cakes() const {
     return static_cast<int>(std::ranges::count_if(
         CurScene().SceneUnitDict.Values(),

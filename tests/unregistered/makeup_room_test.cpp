@@ -60,9 +60,6 @@ class MakeupRoomTest : public ToyBoxTest {
     Enter(venue);
   }
 
-  bool Shows(std::string_view unit, std::string_view path = "") const {
-    return Unit(unit)->TrsKiru()->Require(path)->IsActiveInHierarchy();
-  }
   bool Emits(std::string_view unit, std::string_view path) const {
     return Unit(unit)->TrsKiru()->Require<Particles>(path)->IsPlaying();
   }

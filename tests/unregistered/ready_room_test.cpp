@@ -58,9 +58,6 @@ class ReadyRoomTest : public ToyBoxTest {
     Step(2);
   }
 
-  bool Shows(std::string_view unit, std::string_view path) const {
-    return Unit(unit)->TrsKiru()->Require(path)->IsActiveInHierarchy();
-  }
   Ref<ReadyroomPuzzle_CB> Board() const { return BehaviourOf<ReadyroomPuzzle_CB>("puzzle_board"); }
 
   // What a dropped puzzle item asks the slots: whatever lies under that spot of the board.

@@ -21,9 +21,6 @@ class SeashoreStageTest : public SeashoreTest {
   }
   Ref<KiruHolderSeashorePlatform> Stage() const { return BehaviourOf<KiruHolderSeashorePlatform>("stage"); }
   Ref<KiruHolderPlatformDJ> Desk() const { return BehaviourOf<KiruHolderPlatformDJ>("dj_desk"); }
-  bool Shows(std::string_view unit, std::string_view path) const {
-    return Unit(unit)->TrsKiru()->Require(path)->IsActiveInHierarchy();
-  }
   // The music of the stage and whether everything on it agrees with that.
   bool Playing() const {
     const Ref<AudioClipBase> music = Stage()->SoundClip();
