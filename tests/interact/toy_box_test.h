@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "drive/play_test.h"
 #include "interact/kiru_interact_manager.h"
@@ -40,6 +41,9 @@ class ToyBoxTest : public PlayTest {
     return std::ranges::count(Sounds(), "sounds/" + std::string(sound));
   }
   long TimesHeard(int sound) { return TimesHeard(std::to_string(sound)); }
+  // Every unit of the current venue of that name, or of that row, in the venue's order.
+  std::vector<Ref<IKiruUnit>> AllNamed(std::string_view name) const;
+  std::vector<Ref<IKiruUnit>> UnitsOfRow(int unitId) const;
   // Whether the unit's node at that path is shown.
   bool Shows(std::string_view name, std::string_view path = "") const {
     return Unit(name)->TrsKiru()->Require(path)->IsActiveInHierarchy();

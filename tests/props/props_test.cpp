@@ -28,11 +28,6 @@ class PropsTest : public ToyBoxTest {
   Ref<T> PartOf(std::string_view unit, std::string_view path = "") const {
     return Unit(unit)->TrsKiru()->Require<T>(path);
   }
-  std::vector<Ref<IKiruUnit>> AllNamed(std::string_view name) const {
-    std::vector<Ref<IKiruUnit>> units = CurScene().SceneUnitDict.Values();
-    std::erase_if(units, [&](const Ref<IKiruUnit>& unit) { return unit->KiruUnitCfg().unitName != name; });
-    return units;
-  }
   float Darkness() const { return BehaviourOf<LightCtrlReceiver_CB>("darkness")->LightIntensity(); }
   static bool IsSounding(const std::string& sound) {
     return std::ranges::any_of(Audio().LiveSounds(),

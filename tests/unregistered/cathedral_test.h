@@ -104,11 +104,7 @@ class CathedralTest : public ToyBoxTest {
       TapUnit("locked_door", "off/collider");
   }
   Vec2 Socket(int diamond) const { return PointOf("cage_cover", "keyhole/" + std::to_string(diamond)); }
-  int Count(std::string_view name) const {
-    return static_cast<int>(std::ranges::count_if(
-        CurScene().SceneUnitDict.Values(),
-        [&](const Ref<IKiruUnit>& unit) { return unit->KiruUnitCfg().unitName == name; }));
-  }
+  int Count(std::string_view name) const { return static_cast<int>(AllNamed(name).size()); }
   // Starts a drag on the shelf's slot.
   void GrabFromShelf(int finger, std::string_view slot) {
     const Pixel grip = At(PointOf("cage_shelf", slot));

@@ -39,11 +39,6 @@ class HiddenRoomTest : public ToyBoxTest {
   static long Music() { return Playing("223001"); }
   static long Water() { return Playing("26003"); }
   float OriginAlpha() const { return Unit("fountain")->TrsKiru()->Require<Renderer>("origin")->Tint().a; }
-  std::vector<Ref<IKiruUnit>> UnitsOfRow(int unitId) const {
-    std::vector<Ref<IKiruUnit>> units = CurScene().SceneUnitDict.Values();
-    std::erase_if(units, [&](const Ref<IKiruUnit>& unit) { return unit->KiruUnitCfg().id != unitId; });
-    return units;
-  }
   void SwitchFountain() {
     TapUnit("fountain", FountainOn() ? "change" : "origin");
     Wait(kFadeSeconds);

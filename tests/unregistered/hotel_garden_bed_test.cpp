@@ -26,11 +26,7 @@ class HotelGardenBedTest : public HotelTest {
     for (int move = 0; move < 40 && Spot(index).SoilState() != state; ++move)
       MoveTo(0, "seed_bag", root + Vec2(0.04f * (move % 2), 0));
   }
-  int FlowersNamed(std::string_view name) const {
-    return static_cast<int>(std::ranges::count_if(
-        CurScene().SceneUnitDict.Values(),
-        [&](const Ref<IKiruUnit>& unit) { return unit->KiruUnitCfg().unitName == name; }));
-  }
+  int FlowersNamed(std::string_view name) const { return static_cast<int>(AllNamed(name).size()); }
   // A finger pulls from the spot and lets go there.
   void PullFrom(int index, Vec2 to) {
     Down(0, At(SpotAt(index) + Vec2(0, 0.4f)));

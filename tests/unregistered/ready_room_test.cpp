@@ -90,11 +90,6 @@ class ReadyRoomTest : public ToyBoxTest {
     Up(0);
     Wait(kSettleSeconds);
   }
-  std::vector<Ref<IKiruUnit>> AllNamed(std::string_view name) const {
-    std::vector<Ref<IKiruUnit>> units = CurScene().SceneUnitDict.Values();
-    std::erase_if(units, [&](const Ref<IKiruUnit>& unit) { return unit->KiruUnitCfg().unitName != name; });
-    return units;
-  }
   std::vector<int> HeldBy(std::string_view holder) const {
     std::vector<int> rows;
     for (const Ref<IKiruUnit>& unit : Unit(holder)->ContainedUnits().Values())

@@ -58,11 +58,6 @@ class SeashoreTest : public ToyBoxTest {
     return std::ranges::any_of(Audio().LiveSounds(),
                                [&](const auto& live) { return live.first.AudioCfgID.value == sound; });
   }
-  std::vector<Ref<IKiruUnit>> UnitsOfRow(int unitId) const {
-    std::vector<Ref<IKiruUnit>> units = CurScene().SceneUnitDict.Values();
-    std::erase_if(units, [&](const Ref<IKiruUnit>& unit) { return unit->KiruUnitCfg().id != unitId; });
-    return units;
-  }
 };
 
 }  // namespace kiru
