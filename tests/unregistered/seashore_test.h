@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <vector>
 
 #include "framework/audio/audio_module.h"
 #include "interact/kind_registry.h"
