@@ -54,7 +54,8 @@ enum class EDropperType {
   RoleHeadwear = 5,
 };
 
-// What takes other units onto itself. `Anma` is the massage bed (anmo), `Pingpang` table tennis.
+// What takes other units onto itself. `Anma` is the massage bed (anmo), `PingpangPlat` the table-tennis
+// table.
 enum class EHolderType {
   Invalid = 0,
   RoleHolder = 1,

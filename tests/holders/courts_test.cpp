@@ -17,9 +17,6 @@ class SportsTest : public ToyBoxTest {
  protected:
   explicit SportsTest(int venue) { Enter(venue); }
 
-  bool Shows(std::string_view name, std::string_view path = "") const {
-    return Unit(name)->TrsKiru()->Require(path)->IsActiveInHierarchy();
-  }
   bool IsBehind(std::string_view back, std::string_view front) const {
     return Unit(back)->RenderOrder().OrderMax <= Unit(front)->RenderOrder().OrderMin;
   }

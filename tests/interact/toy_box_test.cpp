@@ -1,5 +1,6 @@
 #include "interact/toy_box_test.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -44,6 +45,18 @@ Ref<IKiruUnit> ToyBoxTest::Unit(std::string_view name) const {
     if (unit->KiruUnitCfg().unitName == name) return unit;
   }
   Fail("the venue has no unit '{}'", name);
+}
+
+std::vector<Ref<IKiruUnit>> ToyBoxTest::AllNamed(std::string_view name) const {
+  std::vector<Ref<IKiruUnit>> units = CurScene().SceneUnitDict.Values();
+  std::erase_if(units, [&](const Ref<IKiruUnit>& unit) { return unit->KiruUnitCfg().unitName != name; });
+  return units;
+}
+
+std::vector<Ref<IKiruUnit>> ToyBoxTest::UnitsOfRow(int unitId) const {
+  std::vector<Ref<IKiruUnit>> units = CurScene().SceneUnitDict.Values();
+  std::erase_if(units, [&](const Ref<IKiruUnit>& unit) { return unit->KiruUnitCfg().id != unitId; });
+  return units;
 }
 
 std::string ToyBoxTest::CarrierOf(std::string_view name) const {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "drive/play_test.h"
 #include "interact/kiru_interact_manager.h"
@@ -33,6 +36,18 @@ class ToyBoxTest : public PlayTest {
   Vec2 PositionOf(std::string_view name) const { return Unit(name)->TrsKiru()->Position(); }
   // The name of the unit whose holder or catcher has it; empty when none has.
   std::string CarrierOf(std::string_view name) const;
+  // How many times the clip "sounds/<sound>" has started since the app was launched.
+  long TimesHeard(std::string_view sound) {
+    return std::ranges::count(Sounds(), "sounds/" + std::string(sound));
+  }
+  long TimesHeard(int sound) { return TimesHeard(std::to_string(sound)); }
+  // Every unit of the current venue of that name, or of that row, in the venue's order.
+  std::vector<Ref<IKiruUnit>> AllNamed(std::string_view name) const;
+  std::vector<Ref<IKiruUnit>> UnitsOfRow(int unitId) const;
+  // Whether the unit's node at that path is shown.
+  bool Shows(std::string_view name, std::string_view path = "") const {
+    return Unit(name)->TrsKiru()->Require(path)->IsActiveInHierarchy();
+  }
   // A point of the world on the unit's node at that path.
   Vec2 PointOf(std::string_view name, std::string_view path) const;
 

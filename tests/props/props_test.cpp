@@ -28,16 +28,7 @@ class PropsTest : public ToyBoxTest {
   Ref<T> PartOf(std::string_view unit, std::string_view path = "") const {
     return Unit(unit)->TrsKiru()->Require<T>(path);
   }
-  bool Shows(std::string_view unit, std::string_view path = "") const {
-    return Unit(unit)->TrsKiru()->Require(path)->IsActiveInHierarchy();
-  }
-  std::vector<Ref<IKiruUnit>> AllNamed(std::string_view name) const {
-    std::vector<Ref<IKiruUnit>> units = CurScene().SceneUnitDict.Values();
-    std::erase_if(units, [&](const Ref<IKiruUnit>& unit) { return unit->KiruUnitCfg().unitName != name; });
-    return units;
-  }
   float Darkness() const { return BehaviourOf<LightCtrlReceiver_CB>("darkness")->LightIntensity(); }
-  long TimesHeard(const std::string& sound) { return std::ranges::count(Sounds(), "sounds/" + sound); }
   static bool IsSounding(const std::string& sound) {
     return std::ranges::any_of(Audio().LiveSounds(),
                                [&](const auto& live) { return live.first.AssetPath == "sounds/" + sound; });

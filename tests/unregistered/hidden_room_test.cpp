@@ -32,9 +32,6 @@ class HiddenRoomTest : public ToyBoxTest {
     Enter(kHiddenRoom);
   }
 
-  bool Shows(std::string_view unit, std::string_view path = "") const {
-    return Unit(unit)->TrsKiru()->Require(path)->IsActiveInHierarchy();
-  }
   static long Playing(const std::string& sound) {
     return std::ranges::count_if(Audio().LiveSounds(),
                                  [&](const auto& live) { return live.first.AssetPath == "sounds/" + sound; });
@@ -42,11 +39,6 @@ class HiddenRoomTest : public ToyBoxTest {
   static long Music() { return Playing("223001"); }
   static long Water() { return Playing("26003"); }
   float OriginAlpha() const { return Unit("fountain")->TrsKiru()->Require<Renderer>("origin")->Tint().a; }
-  std::vector<Ref<IKiruUnit>> UnitsOfRow(int unitId) const {
-    std::vector<Ref<IKiruUnit>> units = CurScene().SceneUnitDict.Values();
-    std::erase_if(units, [&](const Ref<IKiruUnit>& unit) { return unit->KiruUnitCfg().id != unitId; });
-    return units;
-  }
   void SwitchFountain() {
     TapUnit("fountain", FountainOn() ? "change" : "origin");
     Wait(kFadeSeconds);

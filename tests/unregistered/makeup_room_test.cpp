@@ -60,9 +60,6 @@ class MakeupRoomTest : public ToyBoxTest {
     Enter(venue);
   }
 
-  bool Shows(std::string_view unit, std::string_view path = "") const {
-    return Unit(unit)->TrsKiru()->Require(path)->IsActiveInHierarchy();
-  }
   bool Emits(std::string_view unit, std::string_view path) const {
     return Unit(unit)->TrsKiru()->Require<Particles>(path)->IsPlaying();
   }
@@ -70,7 +67,6 @@ class MakeupRoomTest : public ToyBoxTest {
   float TurnOf(std::string_view unit) const {
     return std::remainder(Unit(unit)->TrsKiru()->LocalRotation(), 360.f);
   }
-  long TimesHeard(const std::string& sound) { return std::ranges::count(Sounds(), "sounds/" + sound); }
 
   Ref<MakeupBearStatue_CB> Statue() const { return BehaviourOf<MakeupBearStatue_CB>("bear_statue"); }
   void Dance() {

@@ -46,10 +46,6 @@ class MoleRoomTest : public ToyBoxTest {
   std::string StateOf(std::string_view unit, std::string_view path) const {
     return Unit(unit)->TrsKiru()->Require<Animator>(path)->StateName();
   }
-  bool Shows(std::string_view unit, std::string_view path) const {
-    return Unit(unit)->TrsKiru()->Require(path)->IsActiveInHierarchy();
-  }
-  long TimesHeard(const std::string& sound) { return std::ranges::count(Sounds(), "sounds/" + sound); }
 
   void PressStart() { TapUnit("mole_machine", "btn"); }
 

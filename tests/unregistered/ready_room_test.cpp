@@ -58,9 +58,6 @@ class ReadyRoomTest : public ToyBoxTest {
     Step(2);
   }
 
-  bool Shows(std::string_view unit, std::string_view path) const {
-    return Unit(unit)->TrsKiru()->Require(path)->IsActiveInHierarchy();
-  }
   Ref<ReadyroomPuzzle_CB> Board() const { return BehaviourOf<ReadyroomPuzzle_CB>("puzzle_board"); }
 
   // What a dropped puzzle item asks the slots: whatever lies under that spot of the board.
@@ -92,11 +89,6 @@ class ReadyRoomTest : public ToyBoxTest {
     if (!letGo) return;
     Up(0);
     Wait(kSettleSeconds);
-  }
-  std::vector<Ref<IKiruUnit>> AllNamed(std::string_view name) const {
-    std::vector<Ref<IKiruUnit>> units = CurScene().SceneUnitDict.Values();
-    std::erase_if(units, [&](const Ref<IKiruUnit>& unit) { return unit->KiruUnitCfg().unitName != name; });
-    return units;
   }
   std::vector<int> HeldBy(std::string_view holder) const {
     std::vector<int> rows;

@@ -51,7 +51,6 @@ class SeashoreExtrasTest : public ToyBoxTest {
     for (const auto& [index, clip] : Audio().LiveSounds()) live += index.AudioCfgID == sound;
     return live;
   }
-  long TimesHeard(const std::string& sound) { return std::ranges::count(Sounds(), "sounds/" + sound); }
   static std::vector<Ref<Node>> ActiveNamed(std::string_view name) {
     std::vector<Ref<Node>> found;
     ForEachActiveNode([&](Node& node) {

@@ -8,7 +8,6 @@
 #include "engine/assets/fields.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
-#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -54,8 +53,6 @@ constexpr float kRacketTiltOffset = 30;
 constexpr float kGrabDistanceSquared = 9;
 constexpr float kRayLength = 0.1f;
 
-constexpr float kDesignAspect = 1.7777778f;
-constexpr float kDesignHalfWidth = 9.6f;
 constexpr float kFirstDelay = 1;
 constexpr float kCountdownDelay = 1;
 
@@ -108,7 +105,7 @@ void MiniGameBadMinton::OnStart() {
   round = 1;
   halfScreen = KiruUtils::CalcCamSize();
   ca = GetNode().Require<Camera>();
-  if (Screen().Aspect() < kDesignAspect) ca->SetOrthographicSize(kDesignHalfWidth / Screen().Aspect());
+  Rally::FitCourtWidth(*ca);
 
   GameResultPage::Check();
   CTouchManager::Instance().TouchActions.Add(this, &MiniGameBadMinton::OnTouched);
@@ -272,9 +269,7 @@ void MiniGameBadMinton::ChangeComputer() {
   curEnemyAnim = next.moods;
   scoreBoard->LoadEnemyStyle(randomEneKey);
   Computer->OnComplete.Remove(this, &MiniGameBadMinton::OnAnimationComplete);
-  Computer->GetNode().SetActive(false);
-  Computer = Rally::FindOpponent(*gameScene, randomEneKey);
-  Computer->GetNode().SetActive(true);
+  Computer = Rally::SwapOpponent(*gameScene, *Computer, randomEneKey);
   Computer->OnComplete.Add(this, &MiniGameBadMinton::OnAnimationComplete);
   Rally::ShowChangeEffect(*this, effect, Computer->GetNode());
 }

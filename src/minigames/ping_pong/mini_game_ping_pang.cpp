@@ -8,7 +8,6 @@
 #include "engine/assets/fields.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
-#include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -60,9 +59,6 @@ constexpr float kBatLeanSpan = -8.8f;
 constexpr float kBatLeanDegrees = 90;
 constexpr float kBatUprightDegrees = 25;
 
-constexpr float kDesignAspect = 1.7777778f;
-constexpr float kDesignHalfWidth = 9.6f;
-
 constexpr std::array PickAudioIds{SoundId{27001}, SoundId{27002}, SoundId{27003}, SoundId{27004}};
 constexpr SoundId kChildScores{25005}, kChildScoresPing{27006};
 constexpr SoundId kOpponentScores{25006}, kOpponentScoresPing{27005};
@@ -112,7 +108,7 @@ void MiniGamePingPang::OnStart() {
 
   KiruUtils::CalcCamSize();
   ca = Camera::Main();
-  if (Screen().Aspect() < kDesignAspect) ca->SetOrthographicSize(kDesignHalfWidth / Screen().Aspect());
+  Rally::FitCourtWidth(*ca);
 
   GameResultPage::Check();
   CTouchManager::Instance().TouchActions.Add(this, &MiniGamePingPang::OnTouched);
@@ -266,9 +262,7 @@ void MiniGamePingPang::ChangeComputer() {
   randomEneKey = next.key;
   curEnemyAnim = next.moods;
   scoreBoard->LoadEnemyStyle(randomEneKey);
-  Computer->GetNode().SetActive(false);
-  Computer = Rally::FindOpponent(*gameScene, randomEneKey);
-  Computer->GetNode().SetActive(true);
+  Computer = Rally::SwapOpponent(*gameScene, *Computer, randomEneKey);
   Rally::ShowChangeEffect(*this, effect, Computer->GetNode());
 }
 

@@ -6,7 +6,9 @@
 #include "engine/anim/armature.h"
 #include "engine/anim/particles.h"
 #include "engine/core/random.h"
+#include "engine/core/screen.h"
 #include "engine/physics/query.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "framework/audio/audio_module.h"
@@ -16,6 +18,8 @@ namespace kiru::Rally {
 namespace {
 
 constexpr Vec3 EFF_OFFSET{0, 0.9f, 0};
+constexpr float kDesignAspect = 1.7777778f;
+constexpr float kDesignHalfWidth = 9.6f;
 constexpr float kEffectSeconds = 2;
 // A line is tried at points this far apart, which is finer than any collider of a game.
 constexpr float kProbeStep = 0.02f;
@@ -46,6 +50,17 @@ std::vector<Ref<Armature>> AllOpponents(const Scene& scene, const Roster& roster
   std::vector<Ref<Armature>> all;
   for (const std::string& key : roster.Keys()) all.push_back(FindOpponent(scene, key));
   return all;
+}
+
+Ref<Armature> SwapOpponent(const Scene& scene, Armature& current, const std::string& key) {
+  current.GetNode().SetActive(false);
+  const Ref<Armature> next = FindOpponent(scene, key);
+  next->GetNode().SetActive(true);
+  return next;
+}
+
+void FitCourtWidth(Camera& camera) {
+  if (Screen().Aspect() < kDesignAspect) camera.SetOrthographicSize(kDesignHalfWidth / Screen().Aspect());
 }
 
 void ShowChangeEffect(const Object& owner, Ref<Node> effect, const Node& opponent) {

@@ -14,6 +14,7 @@
 namespace kiru {
 
 class Armature;
+class Camera;
 class Collider;
 class Node;
 class Particles;
@@ -40,6 +41,11 @@ Opponent PickOther(const Roster& roster, const std::string& current);
 Ref<Armature> FindOpponent(const Scene& scene, const std::string& key);
 // The armatures of every opponent that the scene has.
 std::vector<Ref<Armature>> AllOpponents(const Scene& scene, const Roster& roster);
+// Hides `current` and shows the opponent of that name, which it returns.
+Ref<Armature> SwapOpponent(const Scene& scene, Armature& current, const std::string& key);
+
+// A screen narrower than the court was drawn for still shows the court's whole width.
+void FitCourtWidth(Camera& camera);
 
 // Puts the effect over the new opponent and shows it for a while.
 void ShowChangeEffect(const Object& owner, Ref<Node> effect, const Node& opponent);

@@ -60,9 +60,9 @@ void RunPlayer::OnUpdate() {
   const float dt = Time().Delta();
   Node& node = GetNode();
   if (npc) {
-    CSTransform::SetX(&node, node.Position().x + speed * dt);
+    Advance(dt);
   } else if (speed > 0) {
-    CSTransform::SetX(&node, node.Position().x + speed * dt);
+    Advance(dt);
     OnMove.Raise();
     FollowWithMainCamera(node.Position().x);
     if (SlowDown(dt)) Rest(kWait);

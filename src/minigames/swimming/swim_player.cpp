@@ -73,9 +73,9 @@ void SwimPlayer::OnUpdate() {
   const float dt = Time().Delta();
   Node& node = GetNode();
   if (npc) {
-    CSTransform::SetX(&node, node.Position().x + speed * dt);
+    Advance(dt);
   } else if (speed > 0) {
-    CSTransform::SetX(&node, node.Position().x + speed * dt);
+    Advance(dt);
     if (SlowDown(dt)) Rest(kFloat);
     OnMove.Raise();
   }

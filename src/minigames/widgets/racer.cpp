@@ -2,6 +2,8 @@
 
 #include "engine/anim/armature.h"
 #include "engine/core/random.h"
+#include "engine/scene/node.h"
+#include "framework/display/cs_transform.h"
 
 namespace kiru {
 
@@ -24,6 +26,10 @@ void Racer::Sprint(std::string_view stroke) {
     armature->SetTimeScale(kSprintTimeScale);
   }
   speed = kSprintSpeed;
+}
+
+void Racer::Advance(float seconds) {
+  CSTransform::SetX(&GetNode(), GetNode().Position().x + speed * seconds);
 }
 
 bool Racer::SlowDown(float seconds) {

@@ -50,6 +50,8 @@ class Racer : public Script {
   void RunAsNpc(std::string_view stroke);
   // The tap's sprint. Taps do not add up: each one gives the full speed again.
   void Sprint(std::string_view stroke);
+  // Moves it forward along its lane at its speed for a frame of `seconds`.
+  void Advance(float seconds);
   // Slows the child's racer after a frame of `seconds`; true when it has just come to a stop.
   bool SlowDown(float seconds);
   // Stops it in its mood, or in `rest` before its finish.
