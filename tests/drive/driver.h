@@ -20,6 +20,10 @@ class Driver {
  public:
   static constexpr float kDefaultTimeout = 20;
   static constexpr float kDefaultDragSeconds = 0.5f;
+  // Enough for whatever was let go to land, and for what ends when its place is left to end.
+  static constexpr float kSettleSeconds = 5;
+
+  static int FramesIn(float seconds);
 
   // These apply from the next launch. Unless the options say otherwise the language is English, and saves go
   // to a fresh folder that lasts as long as the driver.
@@ -46,6 +50,8 @@ class Driver {
   void Down(int finger, const Target& target);
   void Move(int finger, const Target& target);
   void Up(int finger);
+  // Lifts them all in the same frame.
+  void Up(std::initializer_list<int> fingers);
   // Moves a finger that is down, a little each frame.
   void Glide(int finger, const Target& to, float seconds = kDefaultDragSeconds);
   void Tap(const Target& target);
@@ -64,8 +70,13 @@ class Driver {
   // Quits the game and stands one template on a plain ground, without its scripts. Launch goes back to the
   // game.
   Ref<Node> Show(const std::string& templatePath, const std::string& animation = "");
-  // Seeded random play with up to five fingers. It leaves no finger down.
+  // Seeded random play with up to five fingers. It leaves no finger down. Then, unless the app runs a scene
+  // of its own, it fails if anything was left in the air, if the way back to the map cannot be found by touch
+  // alone, or if a loop plays on there.
   void Monkey(int frames);
+  // By touch alone: through the buttons that lead back, and by playing on where there are none yet, as in a
+  // game that is left from its result page.
+  void WalkToMap();
 
   // In the current venue: every role in each hat, then in each outfit, put on by the role's own path. Each is
   // one picture of the cast, and nine go on a page: PREFIX-hats-1.png and on, then PREFIX-outfits-1.png and
