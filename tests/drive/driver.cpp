@@ -140,11 +140,15 @@ Ref<Node> Driver::Show(const std::string& templatePath, const std::string& anima
   return ShowTemplate(templatePath, animation, [this] { Step(); });
 }
 
-void Driver::Monkey(int frames) {
+void Driver::Monkey(int frames, const std::function<void()>& watch) {
   // The frame count keeps a second monkey in one run from repeating the first.
   App& app = Running();
+  PlayLikeAMonkey(app, frames, options.seed + Time().FrameCount(), watch);
+}
+
+void Driver::MonkeyAndCheck(int frames) {
   VenueWatch venues;
-  PlayLikeAMonkey(app, frames, options.seed + Time().FrameCount(), [&] { venues.Look(); });
+  Monkey(frames, [&] { venues.Look(); });
   // A scene of its own has no map to go back to.
   if (!booted_) return;
   Wait(kSettleSeconds);

@@ -70,10 +70,12 @@ class Driver {
   // Quits the game and stands one template on a plain ground, without its scripts. Launch goes back to the
   // game.
   Ref<Node> Show(const std::string& templatePath, const std::string& animation = "");
-  // Seeded random play with up to five fingers. It leaves no finger down. Then, unless the app runs a scene
-  // of its own, it fails if anything was left in the air, if the way back to the map cannot be found by touch
-  // alone, or if a loop plays on there.
-  void Monkey(int frames);
+  // Seeded random play with up to five fingers. It leaves no finger down. `watch`, if given, looks on after
+  // every frame.
+  void Monkey(int frames, const std::function<void()>& watch = {});
+  // The same, and then, unless the app runs a scene of its own, it fails if anything was left in the air, if
+  // the way back to the map cannot be found by touch alone, or if a loop plays on there.
+  void MonkeyAndCheck(int frames);
   // By touch alone: through the buttons that lead back, and by playing on where there are none yet, as in a
   // game that is left from its result page.
   void WalkToMap();
