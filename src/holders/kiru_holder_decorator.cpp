@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/log.h"
 #include "engine/render/sprite_mask.h"
 #include "framework/util/extensions.h"
 #include "interact/kiru_interact_manager.h"
@@ -47,7 +48,9 @@ void Holder::SetUp() {
   Global<HolderRegistry>().all.push_back(this);
   if (!HolderBehaviourCfg.holderSize.empty()) size_ = Extensions::String2Vec2(HolderBehaviourCfg.holderSize);
   for (const std::string& entry : HolderBehaviourCfg.validUnitIds) {
-    validUnitIds_.push_back(Extensions::ParseInt(Extensions::Split(entry, ';').front()));
+    const std::vector<std::string> idAndValue = Extensions::Split(entry, ';');
+    const int value = idAndValue.size() > 1 ? Extensions::ParseInt(idAndValue[1]) : 0;
+    ValidUnitDict.Add(Extensions::ParseInt(idAndValue.at(0)), value);
   }
   Init();
   AddEvent();
@@ -58,10 +61,14 @@ void Holder::Init() {
   HoldRoot = TrsKiru()->Require(HoldRootPath());
   TriggerInfo = TriggerShape(HolderBehaviourCfg.TriggerAreaId, TrsKiru());
   for (const int area : HolderBehaviourCfg.holdAreaType) {
-    const std::string& below =
-        area == kPointArea ? HolderBehaviourCfg.pointRoot : HolderBehaviourCfg.polygonRoot;
-    UsedHoldRootDict[area] = HoldRoot->Require(HoldAreaNodeName(area))->Require(below);
+    UsedHoldRootDict[area] = HoldRoot->Require(HoldAreaNodeName(area))->Require(GetAreaTypeConfigInfo(area));
   }
+}
+
+const std::string& Holder::GetAreaTypeConfigInfo(int areaId) const {
+  static const std::string kNoPath;
+  if (areaId == kPointArea) return HolderBehaviourCfg.pointRoot;
+  return areaId == kPolygonArea ? HolderBehaviourCfg.polygonRoot : kNoPath;
 }
 
 void Holder::AddEvent() {
@@ -117,12 +124,13 @@ bool Holder::IsFull() const {
 bool Holder::AllowsUnit(const Placer& placer) const {
   const int unitId = placer.KiruUnitCfg().id;
   if (placer.UnitIndex() == UnitIndex() || Lists(HolderBehaviourCfg.InvalidUnitIds, unitId)) return false;
-  return validUnitIds_.empty() ? CanPlacerSizeAdaptHolderSize(placer) : Lists(validUnitIds_, unitId);
+  return ValidUnitDict.empty() ? CanPlacerSizeAdaptHolderSize(placer) : ValidUnitDict.Contains(unitId);
 }
 
 bool Holder::CanPlacerSizeAdaptHolderSize(const Placer& placer) const {
-  const auto fits = [](float room, float size) { return room == kUnlimited || room >= size; };
-  return fits(size_.x, placer.AssetSize().x) && fits(size_.y, placer.AssetSize().y);
+  const auto fits = [](float room, float noLimit, float size) { return room == noLimit || room >= size; };
+  return fits(size_.x, DefaultHolderSize.x, placer.AssetSize().x) &&
+         fits(size_.y, DefaultHolderSize.y, placer.AssetSize().y);
 }
 
 std::optional<int> Holder::FirstSharedArea(const Placer& placer) const {
@@ -173,7 +181,10 @@ float Holder::ScaleRatio() const {
 
 void Holder::RemovePlacer(Placer& placer) { Forget(placer.UnitIndex()); }
 
-void Holder::RemovePlacerFromHolderHandle(KiruIndex placer) { Forget(placer); }
+void Holder::RemovePlacerFromHolderHandle(KiruIndex placer) {
+  Log("{} lets go of unit {}", KiruUnitCfg().unitName, placer.InstanceID);
+  Forget(placer);
+}
 
 void Holder::Forget(KiruIndex placer) {
   ContainedUnits().Remove(placer);

@@ -23,6 +23,10 @@ class KiruHolderDecorator : public KiruBehaviourDecoratorBase {
  public:
   using Placer = KiruPlacerDecoratorBase;
 
+  static constexpr std::string_view HOLD_ROOT_NAME = "holdRoot";
+  // A holder of this size takes a unit of any size.
+  static constexpr Vec2 DefaultHolderSize{-1, -1};
+
   KiruHolderDecorator(Owned<IKiruUnit> inner, int behaviourId);
 
   // Those of every scene, oldest first.
@@ -71,7 +75,9 @@ class KiruHolderDecorator : public KiruBehaviourDecoratorBase {
   void OnDestroy() override;
   virtual void Init();
   void AddEvent() override;
-  virtual std::string_view HoldRootPath() const { return "holdRoot"; }
+  virtual std::string_view HoldRootPath() const { return HOLD_ROOT_NAME; }
+  // The row's path to the node of that area below the area's own node under the hold root.
+  const std::string& GetAreaTypeConfigInfo(int areaId) const;
 
   // Builds each of the row's default contents, has PlaceDefaultContent place it, and becomes its home.
   virtual void InitDefaultHoldedPlacers();
@@ -113,14 +119,15 @@ class KiruHolderDecorator : public KiruBehaviourDecoratorBase {
   OrderedMap<int, Ref<Node>> UsedHoldRootDict;
   // By unit row.
   OrderedMap<int, DefaultContent> DefaultRollbackDict;
+  // The only unit rows that it takes, when there are any. The second number of an entry is not used.
+  OrderedMap<int, int> ValidUnitDict;
 
  private:
   void HolderRollbackPlacerHandle(const Payload<EGameEvent::HOLDER_ROLLBACK_INIT_PLACER>& request);
   void Forget(KiruIndex placer);
   float ScaleRatio() const;
 
-  Vec2 size_{-1};
-  std::vector<int> validUnitIds_;
+  Vec2 size_ = DefaultHolderSize;
   OrderedMap<KiruIndex, Tween> rollbackMoves_;
 };
 

@@ -16,7 +16,9 @@ TriggerShape::TriggerShape(int triggerId, Ref<Node> searchRoot)
 }
 
 bool TriggerShape::Has(Ref<Collider> collider) const {
-  return std::find(TriggerColliders.begin(), TriggerColliders.end(), collider) != TriggerColliders.end();
+  // An empty hit must not match a collider that has gone.
+  return collider &&
+         std::find(TriggerColliders.begin(), TriggerColliders.end(), collider) != TriggerColliders.end();
 }
 
 bool TriggerShape::IsAt(Vec2 point) const {

@@ -36,6 +36,7 @@ class KindRegistry {
   }
 
   bool HasBehaviour(int behaviourId) const { return behaviours_.contains(KeyOf(behaviourId)); }
+  bool HasView(EKiruViewType kind) const { return views_.contains(kind); }
   // Both throw when the kind has no class.
   Owned<IKiruUnit> Wrap(Owned<IKiruUnit> inner, int behaviourId) const;
   Owned<IKiruView> MakeView(Ref<Node> parent, const kiruAssetItem& asset) const;

@@ -20,6 +20,9 @@ constexpr float FoodSmokeStayDuration = 3;
 constexpr float FoodSmokeStopDuration = 3;
 // Keeps the steam in front of its food even while that is lifted.
 constexpr int kFoodSmokeOrderFactor = 10;
+// From the food that the steam follows, and from where the sparkle of a change of clothes is asked for.
+constexpr Vec3 FoodSmokeOffset{0};
+constexpr Vec3 ClothesEffOffset{0};
 
 int FrontOrder() { return CurScene().RenderOrder().OrderMax; }
 
@@ -71,14 +74,15 @@ void SceneEffects::PlayWaterSplashAtPos(Vec3 position, Vec3 scale) {
 }
 
 void SceneEffects::PlayClothesEffAtPos(Vec3 position, Vec3 scale) {
-  const Ref<Node> sparkle = Copy(*effClothes, position, scale);
+  const Ref<Node> sparkle = Copy(*effClothes, position + ClothesEffOffset, scale);
   int order = FrontOrder();
   Extensions::TraverseChildrenToDo(sparkle, [&](Node& node) { order = NumberRenderers(node, order); });
   Show(sparkle, kClothesSeconds);
 }
 
 void SceneEffects::PlayFoodSmoke(Ref<IKiruUnit> unit, Vec3 scale) {
-  const Ref<Node> smoke = Copy(*ps_foodSmoke, unit ? unit->TrsKiru()->Position() : Vec3(0), scale);
+  const Ref<Node> smoke =
+      Copy(*ps_foodSmoke, unit ? unit->TrsKiru()->Position() + FoodSmokeOffset : Vec3(0), scale);
   smoke->Require<Renderer>()->SetSortingOrder(FrontOrder() * kFoodSmokeOrderFactor);
   StartRoutine(*this, FoodSmokeRoutine(smoke, unit));
 }
@@ -90,7 +94,7 @@ Routine SceneEffects::FoodSmokeRoutine(Ref<Node> smoke, Ref<IKiruUnit> unit) {
   const float until = Time().RealNow() + FoodSmokeStayDuration;
   do {
     co_await NextFrame{};
-    if (unit) smoke->SetPosition(unit->TrsKiru()->Position());
+    if (unit) smoke->SetPosition(unit->TrsKiru()->Position() + FoodSmokeOffset);
   } while (unit && Time().RealNow() < until);
   co_await NextFrame{};
   particles->Stop();

@@ -6,12 +6,14 @@
 namespace kiru {
 namespace {
 
+constexpr std::string_view ROLE_POOL_ROOT_NAME = "RolePoolRoot";
+// Far from every venue; being inactive is what hides what is parked there.
 constexpr Vec3 ROLE_POOL_ROOT_POS{1000, 1000, 1000};
 
 }  // namespace
 
 void KiruRolesManager::SetUp() {
-  RolePoolRoot = Node::Make("RolePoolRoot");
+  RolePoolRoot = Node::Make(std::string(ROLE_POOL_ROOT_NAME));
   RolePoolRoot->SetPosition(ROLE_POOL_ROOT_POS);
   RolePoolRoot->SetActive(false);
 }

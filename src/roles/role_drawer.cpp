@@ -21,11 +21,15 @@ Ref<IRoleDrawer> FindRoleDrawer() {
   return Gui().GetExistedPanel<UIBase>(UIPanelID::KiruInteract).As<IRoleDrawer>();
 }
 
+Layer UILayer() { return Layer::Named("UI"); }
+
 void DrawOverDrawer(Node& root) {
-  MoveToLayers(root, Layer::Named("UI"), SortingLayer::Named("KiruRoleUI"));
+  MoveToLayers(root, UILayer(), SortingLayer::Named(KIRUROLE_LAYER_NAME));
   SetSpriteMaskInteraction(root, MaskInteraction::None);
 }
 
-void DrawInScene(Node& root) { MoveToLayers(root, AbsKiruView::KiruObjLayer(), SortingLayer{}); }
+void DrawInScene(Node& root) {
+  MoveToLayers(root, AbsKiruView::KiruObjLayer(), SortingLayer::Named(KIRUROLE_SORTINGLAYER_INSCENE_NAME));
+}
 
 }  // namespace kiru

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/scene/node.h"
 
@@ -25,6 +26,12 @@ class IRoleDrawer {
 
 // Empty while there is no HUD.
 Ref<IRoleDrawer> FindRoleDrawer();
+
+// The sorting layers of a role that waits in the drawer, in front of the HUD, and of one in a venue.
+inline constexpr std::string_view KIRUROLE_LAYER_NAME = "KiruRoleUI";
+inline constexpr std::string_view KIRUROLE_SORTINGLAYER_INSCENE_NAME = "Default";
+// The object layer of a role in the drawer, which the UI camera draws.
+Layer UILayer();
 
 // Both move a node, and everything under it, between the venue's layers and those in front of the HUD.
 void DrawOverDrawer(Node& root);

@@ -11,7 +11,11 @@ void KiruDropperRole::AddEvent() {
 }
 
 void KiruDropperRole::OnSceneHideHandle(const DKValue<int, int>& change) {
-  if (!IsInScene(change.key) || !DropperCatcher()) return;
+  if (!IsInScene(change.key)) return;
+  // A role let go just before, by the finger or by the venue, would otherwise be found in mid-air on the
+  // way back, or not be found at all.
+  FinishFall();
+  if (!DropperCatcher()) return;
   UnitInScene()->SceneRolePosDict[UnitIndex()] = {.RoleIndex = UnitIndex(),
                                                   .ContainerIndex = DropperCatcher()->UnitIndex(),
                                                   .StoreType = ERoleStoreType::DropperCatcher,

@@ -4,7 +4,8 @@
 
 namespace kiru {
 
-// When its venue is left, a role that rides on a catcher notes its place there and goes back to the drawer.
+// When its venue is left, a role that rides on a catcher, or falls towards one, notes its place there and
+// goes back to the drawer.
 class KiruDropperRole : public KiruDropperDecorator {
  public:
   using KiruDropperDecorator::KiruDropperDecorator;

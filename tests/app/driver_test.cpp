@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "interact/scene_camera.h"
 #include "platform/device.h"
 
 namespace kiru {
@@ -91,7 +92,8 @@ TEST_F(DriverTest, AStepThatCannotBeDoneNamesItsLineAndReason) {
                                                        {"up 3", "not down"},
                                                        {"focus maybe", "on or off"},
                                                        {"dump /no/such/x", "cannot write"},
-                                                       {"show nothing", "nothing"}};
+                                                       {"show nothing", "nothing"},
+                                                       {"look 0.5", "only in a venue"}};
   EnterYard();
   for (const auto& [line, reason] : cases) {
     EXPECT_THAT([&] { Play(std::string("wait 0\n") + line); },
@@ -118,6 +120,18 @@ TEST_F(DriverTest, TheSameSeedGivesTheSameMonkey) {
   const std::string first = dumpAfterMonkey(1);
   EXPECT_EQ(dumpAfterMonkey(1), first);
   EXPECT_NE(dumpAfterMonkey(2), first);
+}
+
+TEST_F(DriverTest, LooksAlongAVenueFromEndToEnd) {
+  Venue(11);
+  const Vec2 range = SceneCam().CameraAdaptRealRange();
+  ASSERT_LT(range.x, range.y);
+  for (const auto& [fraction, x] :
+       {std::pair{"0", range.x}, {"1", range.y}, {"0.5", (range.x + range.y) / 2}}) {
+    Play(std::string("look ") + fraction);
+    EXPECT_NEAR(SceneCam().KiruCam()->GetNode().Position().x, x, 0.01f) << "look " << fraction;
+  }
+  EXPECT_THAT([&] { Play("look 2"); }, ThrowsMessage<Error>(HasSubstr("from 0 to 1")));
 }
 
 TEST_F(DriverTest, ARelaunchKeepsTheDataFolderAndTakesNewOptions) {

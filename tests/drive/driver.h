@@ -66,6 +66,8 @@ class Driver {
   // By way of the transition and the intro card. It returns when the card has gone; a countdown may be
   // running.
   void Game(int gameId);
+  // In a venue: points the camera at once at that fraction of its pan, from 0 (the left end) to 1.
+  void Look(float fraction);
 
   // Quits the game and stands one template on a plain ground, without its scripts. Launch goes back to the
   // game.

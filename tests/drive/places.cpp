@@ -14,6 +14,7 @@
 #include "framework/events/game_event_dispatcher.h"
 #include "framework/panels/gui_module.h"
 #include "interact/kiru_interact_manager.h"
+#include "interact/scene_camera.h"
 #include "minigames/frame/mini_game_manager.h"
 #include "minigames/hub/start_mini_game.h"
 #include "minigames/result/game_result_page.h"
@@ -217,6 +218,14 @@ void Driver::Venue(int sceneId) {
     EnterWithoutDoor(sceneId);
   }
   WaitOutCover(*this);
+}
+
+void Driver::Look(float fraction) {
+  if (!HudIsShown()) Fail("look works only in a venue");
+  if (fraction > 1) Fail("look takes a fraction from 0 to 1");
+  const Vec2 range = SceneCam().CameraAdaptRealRange();
+  SceneCam().JumpTo(range.x + fraction * (range.y - range.x));
+  Step();
 }
 
 // From the venue in which the child is, or else from the first.

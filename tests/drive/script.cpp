@@ -73,6 +73,8 @@ const Command kCommands[] = {
      [](Driver& driver, const Arguments& a) { driver.Focus(a.OnOrOff(0)); }},
     {"map", "", "go to the town map", [](Driver& driver, const Arguments&) { driver.Map(); }},
     {"venue", "ID", "go into a venue", [](Driver& driver, const Arguments& a) { driver.Venue(a.Int(0)); }},
+    {"look", "FRACTION", "point the venue's camera along its pan, from 0 (left) to 1 (right)",
+     [](Driver& driver, const Arguments& a) { driver.Look(a.Amount<float>(0)); }},
     {"game", "ID", "start a mini-game", [](Driver& driver, const Arguments& a) { driver.Game(a.Int(0)); }},
     {"show", "TEMPLATE [ANIMATION]", "one template alone on a plain ground",
      [](Driver& driver, const Arguments& a) { driver.Show(a.Text(0), a.Text(1)); }},

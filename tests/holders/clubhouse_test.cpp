@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <cmath>
 
+#include "framework/audio/audio_module.h"
+#include "framework/events/game_event_dispatcher.h"
 #include "interact/toy_box_test.h"
 
 // The clubhouse's wall of medals, its peg wall, its toilet and its postcard board, in the venue itself.
@@ -81,6 +84,18 @@ TEST_F(ClubhouseTest, TheToiletOpensToATapButShutsOnlyWhenEmpty) {
   TapUnit("toilet", "on/door");
   Wait(1);
   EXPECT_TRUE(IsShown("toilet", "off"));
+
+  // Each change has its own sound, held until the next change or until the venue is reset.
+  const auto isHeld = [](std::string_view path) {
+    return std::ranges::any_of(Audio().LiveSounds(),
+                               [&](const auto& live) { return live.first.AssetPath == path; });
+  };
+  EXPECT_THAT(Sounds(), testing::IsSupersetOf({"sounds/door_open", "sounds/flush"}));
+  EXPECT_TRUE(isHeld("sounds/flush"));
+  EXPECT_FALSE(isHeld("sounds/door_open"));
+  Events().Dispatch<EGameEvent::RESET_CURRENT_SCENE_STATE>(Interact().CurScene());
+  EXPECT_FALSE(isHeld("sounds/flush"));
+  EXPECT_TRUE(IsShown("toilet", "off"));
 }
 
 TEST_F(ClubhouseTest, APostcardIsPinnedAskewWithinTheBoard) {
@@ -92,6 +107,7 @@ TEST_F(ClubhouseTest, APostcardIsPinnedAskewWithinTheBoard) {
   EXPECT_LE(at.x, corner.x + 0.01f);
   EXPECT_LE(at.y, corner.y + 0.01f);
   const float tilt = std::remainder(Unit("beach_card")->TrsKiru()->LocalEuler().z, 360.0f);
+  EXPECT_GT(std::abs(tilt), 0.01f);
   EXPECT_LE(std::abs(tilt), 8.01f);
 
   // Taken down again, it hangs straight.

@@ -197,6 +197,16 @@ TEST_F(BallCourtTest, BallsFallThroughTheHoopToTheGroundEachByItself) {
   EXPECT_NE(CarrierOf("rabbit"), "basketball_hoop");
 }
 
+TEST_F(BallCourtTest, TheHoopTakesNoBallWhileTheGroundChanges) {
+  ShowBasketball();
+  Events().Dispatch<QTRGameEvent::VOLLEYBALL_GROUND_CHANGE_START>();
+  Carry("basketball", Hoop(), 0.1f);
+  EXPECT_NE(CarrierOf("basketball"), "basketball_hoop");
+  Events().Dispatch<QTRGameEvent::VOLLEYBALL_GROUND_CHANGE_OVER>();
+  Carry("basketball", Hoop(), 0.1f);
+  EXPECT_EQ(CarrierOf("basketball"), "basketball_hoop");
+}
+
 TEST_F(BallCourtTest, ABallCanBeCaughtUnderTheHoop) {
   ShowBasketball();
   Carry("basketball", Hoop(), 0.1f);
@@ -223,6 +233,8 @@ TEST_F(RacketHallTest, ABallHopsOverTheNetFurtherOneWayThanTheOther) {
     Carry("ping_pong_ball", net + Vec2(from, 0));
     EXPECT_THAT(PositionOf("ping_pong_ball"), IsNear2D(net.x + to, net.y));
   }
+  Carry("ping_pong_ball", net + Vec2(-1.4f, 0), 0.2f);
+  ExpectCanBeSnatched("ping_pong_ball", {5, 2});
 }
 
 TEST_F(RacketHallTest, ACameraStaysOnItsCarpetAndTakesItsPlaceInDepth) {
@@ -302,6 +314,18 @@ TEST_F(StadiumTest, AJumperPassesTheBarAtTheTopInEitherDirection) {
   EXPECT_TRUE(IsBehind("rabbit", "high_jump_bar"));
   Carry("rabbit", {-2.5f, -3.6f}, 0.1f);
   ExpectCanBeSnatched("rabbit", {-6, 0});
+}
+
+TEST_F(StadiumTest, AJumperStaysWhereItIsPutWhenTheBarIsNotInItsWayOrThereIsNowhereToLand) {
+  const Vec2 pole = PositionOf("short_high_jump");
+  // Beside the bar, and before it with no landing point beyond.
+  for (const Vec2 offset : {Vec2(1.5f, 1.1f), Vec2(-2, 0)}) {
+    Carry("rabbit", pole + offset);
+    EXPECT_EQ(CarrierOf("rabbit"), "short_high_jump");
+    EXPECT_THAT(Vec2(Unit("rabbit")->TrsDropRoot()->Position()),
+                IsNear2D(pole.x + offset.x, pole.y + offset.y));
+    EXPECT_TRUE(IsBehind("rabbit", "short_bar"));
+  }
 }
 
 TEST_F(StadiumTest, ASkyCameraKeepsToItsRangeAndTheLowerIsInFront) {

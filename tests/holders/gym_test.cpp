@@ -12,6 +12,7 @@ namespace {
 constexpr int kDrillHall = 933;
 constexpr int kBigRedPlate = 12045;
 constexpr int kBigBluePlate = 12046;
+constexpr int kBigYellowPlate = 12048;
 constexpr int kSmallRedPlate = 12053;
 constexpr SoundId kSwing{36004};
 
@@ -72,16 +73,31 @@ TEST_F(GymTest, TheTrampolineBouncesFromItsBedUntilTheBouncerIsTakenOff) {
   Carry("rabbit", {-8, -5}, 2);
   EXPECT_NEAR(PositionOf("rabbit").y, -5, 0.05f);
   EXPECT_EQ(std::ranges::count(Sounds(), "sounds/36005"), 2);
+
+  // Two that are let go side by side bounce side by side.
+  const Vec2 middle = PointOf("trampoline", "collider");
+  Carry("rabbit", middle - Vec2(0.8f, 0), 0);
+  Carry("cat", middle + Vec2(0.8f, 0), 0);
+  EXPECT_GT(PositionOf("cat").x - PositionOf("rabbit").x, 1.2f);
 }
 
 TEST_F(GymTest, PlatesSnapToTheirOwnPointsOfTheBarbellAndTravelWithIt) {
   Spawn(kBigRedPlate, {0, 4});
   Spawn(kBigBluePlate, {2, 4});
   Spawn(kSmallRedPlate, {4, 4});
+  Spawn(kBigYellowPlate, {6, 4});
   const auto isOn = [&](std::string_view plate, std::string_view point) {
     return Distance(PositionOf(plate), PointOf("barbell", point)) < 0.01f;
   };
+  const auto clanks = [&] { return std::ranges::count(Sounds(), "sounds/36001"); };
   for (const char* plate : {"big_red_plate", "small_red_plate", "big_blue_plate"}) DropOn(plate, "barbell");
+  EXPECT_EQ(clanks(), 3);
+  // Both of its points are taken: it is held where it was let go, without a clank.
+  DropOn("big_yellow_plate", "barbell");
+  EXPECT_EQ(CarrierOf("big_yellow_plate"), "barbell");
+  EXPECT_FALSE(isOn("big_yellow_plate", "points/1") || isOn("big_yellow_plate", "points/2"));
+  EXPECT_EQ(clanks(), 3);
+  Carry("big_yellow_plate", {-2, -5});
   DropOn("teddy", "barbell");
   EXPECT_NE(CarrierOf("teddy"), "barbell");
   Carry("teddy", {1.4f, -5});

@@ -107,6 +107,15 @@ TEST_F(PoolTest, AToyLeapsFromTheJumpBlockAndARoleStandsOnIt) {
   Carry("rabbit", PositionOf("start_block") + Vec2(0, 1.2f));
   EXPECT_EQ(CarrierOf("rabbit"), "start_block");
 
+  // Caught in mid-leap, it stays in the hand and is not given to the pool.
+  Carry("beach_ball", block, 0.4f);
+  PickUp(1, "beach_ball");
+  MoveTo(1, "beach_ball", {-3, 2});
+  Wait(1.5f);
+  EXPECT_EQ(CarrierOf("beach_ball"), "");
+  EXPECT_THAT(Vec2(Unit("beach_ball")->TrsDropRoot()->Position()), IsNear2D(-3, 2));
+  Up(1);
+
   Carry("beach_ball", block, 0.2f);
   GoToTheMap();
   EXPECT_TRUE(IsSwimming("beach_ball"));
@@ -122,6 +131,15 @@ TEST_F(PoolTest, TheJudgeShowsANewMarkForEachTapThatFindsTheCardAtRest) {
   }
   EXPECT_GT(marks.size(), 1u);
   EXPECT_EQ(std::ranges::count(Sounds(), "sounds/37005"), 6);
+
+  // The mark shows on the card, and whoever sits in the high chair is in front of its desk.
+  Carry("rabbit", PointOf("judge", "holdRoot/point"));
+  ASSERT_EQ(CarrierOf("rabbit"), "judge");
+  const auto orderOf = [&](std::string_view path) {
+    return Unit("judge")->TrsKiru()->Require<Renderer>(path)->SortingOrder();
+  };
+  EXPECT_LT(orderOf("score"), orderOf("score/num"));
+  EXPECT_LT(orderOf("cover"), Unit("rabbit")->RenderOrder().OrderMin);
 }
 
 TEST_F(PoolTest, TheShowerIsSilentOutOfSightEvenIfItWasLeftInMidTurn) {

@@ -1,12 +1,25 @@
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/anim/armature.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/audio/audio_module.h"
 #include "framework/events/game_event_dispatcher.h"
 #include "holders/kiru_holder_decorator.h"
+#include "interact/draggers/kiru_dragger_decorator.h"
 #include "interact/kiru_interact_utils.h"
 #include "interact/scene_camera.h"
+#include "interact/scene_effects.h"
 #include "interact/segment_geometry.h"
+#include "interact/touch_router.h"
 #include "interact/toy_box_test.h"
+#include "roles/body/heads.h"
+#include "roles/body/role_body.h"
+#include "roles/views/kiru_role_view.h"
 
 namespace kiru {
 namespace {
@@ -17,14 +30,17 @@ using testing::ThrowsMessage;
 
 constexpr int kPlayroom = 901;
 constexpr int kAttic = 902;
+constexpr int kNursery = 903;
+
+int SpriteOrderOf(const IKiruUnit& unit) {
+  return unit.TrsKiru()->GetInChildren<SpriteRenderer>()->SortingOrder();
+}
 
 class CarryingTest : public ToyBoxTest {
  protected:
   CarryingTest() { Enter(kPlayroom); }
 
-  int OrderOf(std::string_view name) {
-    return Unit(name)->TrsKiru()->GetInChildren<SpriteRenderer>()->SortingOrder();
-  }
+  int OrderOf(std::string_view name) { return SpriteOrderOf(*Unit(name)); }
   float CameraX() { return SceneCam().KiruCam()->GetNode().Position().x; }
   void Eat(KiruIndex food) { Events().Dispatch<EGameEvent::TRIGGER_UNIT_BEEN_EATEN>({food, nullptr}); }
 };
@@ -79,6 +95,27 @@ TEST_F(CarryingTest, TwoFingersCarryTwoThingsAndASecondFingerTakesOneOver) {
   EXPECT_THAT(PositionOf("crate"), IsNear2D(-1, -2));
 }
 
+TEST_F(CarryingTest, TheDragSoundLoopsOnceForAnyFingerAndStopsWithTheDragOrTheThing) {
+  const int sound = BehaviourOf<KiruDraggerDecorator>("twin")->DraggerBehaviourCfg.relatedIntVal;
+  const auto loops = [sound] {
+    return std::ranges::count_if(Audio().LiveSounds(),
+                                 [sound](const auto& live) { return live.first.AudioCfgID.value == sound; });
+  };
+  PickUp(0, "twin");
+  PickUp(1, "twin");
+  EXPECT_EQ(loops(), 1);
+  Up(1);
+  EXPECT_EQ(loops(), 0);
+  Up(0);
+
+  PickUp(0, "twin");
+  EXPECT_EQ(loops(), 1);
+  Interact().DiposeUnit(*Unit("twin"));
+  Step();
+  EXPECT_EQ(loops(), 0) << "by the end of the frame";
+  Up(0);
+}
+
 TEST_F(CarryingTest, ADragOnTheFloorPansAndLeavesTheLastThingAlone) {
   Carry("block", {0, 3});
   Drag(At({7, -4.5f}), At({3, -4.5f}));
@@ -102,6 +139,19 @@ TEST_F(CarryingTest, SwitchingTouchesOffLetsGoOfWhatIsHeld) {
   Events().Dispatch<EGameEvent::UPDATE_KIRUROOT_STATE>(true);
   Glide(0, At({4, 4}));
   EXPECT_THAT(PositionOf("block"), IsNear2D(0, -2));
+}
+
+TEST_F(CarryingTest, ATouchThatBeganWhileTouchesWereOffEndsInNoClick) {
+  Object listener;
+  std::vector<KiruIndex> clicked;
+  Touches().ClickEvent.Add(&listener, [&](KiruGesture& gesture) { clicked.push_back(gesture.FirstUnit()); });
+  TapUnit("block");
+  const Pixel twin = Target(Unit("twin")->TrsKiru()).Aim();
+  Events().Dispatch<EGameEvent::UPDATE_KIRUROOT_STATE>(false);
+  Down(0, twin);
+  Events().Dispatch<EGameEvent::UPDATE_KIRUROOT_STATE>(true);
+  Up(0);
+  EXPECT_THAT(clicked, ElementsAre(Unit("block")->UnitIndex()));
 }
 
 TEST_F(CarryingTest, EatenFoodGoesHomeEvenFromAnotherVenue) {
@@ -129,19 +179,51 @@ TEST_F(CarryingTest, FoodWhoseHomeIsGoneIsGoneToo) {
   EXPECT_EQ(CarrierOf("block"), "floor");
 }
 
+TEST_F(CarryingTest, WhatHasGoneIsPassedOverWhenTheRestIsNumberedAgain) {
+  Carry("crumb", {5, 3});
+  Interact().DiposeUnit(*Unit("larder"));  // which the venue orders itself
+  Interact().DiposeUnit(*Unit("crumb"));   // which fell onto the floor
+  Carry("block", PointOf("shelf", "collider"));
+  Carry("twin", {0, 3});
+  EXPECT_EQ(CarrierOf("block"), "shelf");
+  EXPECT_EQ(CarrierOf("twin"), "floor");
+  EXPECT_GT(OrderOf("twin"), OrderOf("block")) << "the floor comes after the shelf";
+}
+
+TEST_F(CarryingTest, FoodSteamStopsWhenItsFoodIsGoneAndThenGoesToo) {
+  Effects().PlayFoodSmoke(Unit("biscuit"));
+  Wait(0.5f);
+  Interact().DiposeUnit(*Unit("biscuit"));
+  Wait(0.5f);
+  EXPECT_TRUE(FindActive("food_smoke"));
+  Wait(3);
+  EXPECT_FALSE(FindActive("food_smoke"));
+}
+
 TEST_F(CarryingTest, AUnitThatCannotBeBuiltLeavesNothingBehind) {
-  kiruUnitItem row = Unit("larder")->KiruUnitCfg();
-  row.id = 777;
-  row.behaviourID.push_back(40101);
+  // The larder has built its biscuit by the time that a later behaviour fails.
+  const std::vector<std::pair<std::string, std::function<void(kiruUnitItem&)>>> faults{
+      {"a behaviour of no known kind", [](kiruUnitItem& row) { row.behaviourID.push_back(40101); }},
+      {"a behaviour without its row", [](kiruUnitItem& row) { row.behaviourID.push_back(10377); }},
+      {"no asset", [](kiruUnitItem& row) { row.unitAssetID = 0; }},
+      {"a type of no known class", [](kiruUnitItem& row) { row.unitType = 7; }},
+  };
   const auto census = [] {
     return std::tuple(Interact().AllUnits().size(), CurScene().SceneUnitDict.size(),
                       CurScene().KiruScene()->ChildCount(), KiruHolderDecorator::AllHolders().size());
   };
   const auto before = census();
-  EXPECT_THAT([&] { KiruInteractUtils::GenerateNewUnit(row, CurScene()); },
-              ThrowsMessage<Error>(HasSubstr("unit 777")));
-  EXPECT_EQ(census(), before);
+  for (const auto& [fault, make] : faults) {
+    kiruUnitItem row = Unit("larder")->KiruUnitCfg();
+    row.id = 777;
+    make(row);
+    EXPECT_THAT([&] { KiruInteractUtils::GenerateNewUnit(row, CurScene()); },
+                ThrowsMessage<Error>(HasSubstr("unit 777")))
+        << fault;
+    EXPECT_EQ(census(), before) << fault;
+  }
   Carry("block", {0, 3});
+  EXPECT_EQ(CarrierOf("block"), "floor");
 }
 
 TEST_F(CarryingTest, ChangingVenueAnnouncesItselfAndAnUnknownOneChangesNothing) {
@@ -154,6 +236,66 @@ TEST_F(CarryingTest, ChangingVenueAnnouncesItselfAndAnUnknownOneChangesNothing) 
   for (const int id : {999'999, kPlayroom, kAttic, kPlayroom}) Interact().ChangeToScene(id);
   EXPECT_THAT(heard, ElementsAre("901", "hide", "902", "hide", "901"));
   EXPECT_EQ(Interact().LoadSceneTimes(), timesBefore + 2);
+}
+
+class NurseryTest : public ToyBoxTest {
+ protected:
+  NurseryTest() { Enter(kNursery); }
+};
+
+TEST_F(NurseryTest, ABoxThatThingsLandOnNeverLandsOnItselfAndTakesItsLoadAlong) {
+  Carry("toy_box", {0, 2});
+  EXPECT_EQ(CarrierOf("toy_box"), "floor");
+  Carry("plain", PositionOf("toy_box") + Vec2(0, 2));
+  EXPECT_EQ(CarrierOf("plain"), "toy_box");
+  EXPECT_GT(SpriteOrderOf(*Unit("plain")), SpriteOrderOf(*Unit("toy_box")));
+
+  Carry("toy_box", {4, 2});
+  EXPECT_THAT(PositionOf("toy_box"), IsNear2D(4, -1.8f));
+  EXPECT_THAT(PositionOf("plain"), IsNear2D(4, -0.9f));
+}
+
+TEST_F(NurseryTest, WhatRidesOnABoxThatIsThrownAwayFallsAndARoleDoesNotLaughOn) {
+  Carry("toy_box", {0, 2});
+  Carry("rabbit", PositionOf("toy_box") + Vec2(0, 2));
+  ASSERT_EQ(CarrierOf("rabbit"), "toy_box");
+  Interact().DiposeUnit(*Unit("toy_box"));
+  Wait(kSettleSeconds);
+  EXPECT_EQ(CarrierOf("rabbit"), "floor");
+  EXPECT_EQ(RoleBodyOf(*Unit("rabbit"))->Head().As<RoleHead>()->DBHead->LastAnimationName(), "moren");
+}
+
+TEST_F(NurseryTest, ARoleLetGoAsTheVenueIsLeftGoesToTheDrawerAndComesBackOnTheFloor) {
+  const Ref<IKiruUnit> rabbit = Unit("rabbit");
+  for (const bool stillHeld : {true, false}) {
+    PickUp(1, "rabbit");
+    MoveTo(1, "rabbit", {2, 2});
+    if (!stillHeld) {
+      Up(1);
+      Wait(0.15f);  // halfway down
+    }
+    Enter(kAttic);
+    if (stillHeld) Up(1);
+    EXPECT_FALSE(rabbit->UnitInScene()) << stillHeld;
+    Enter(kNursery);
+    Wait(kSettleSeconds);
+    if (const Ref<Node> later = FindActive("buttons/postpone")) Tap(later);
+    EXPECT_EQ(CarrierOf("rabbit"), "floor") << stillHeld;
+    EXPECT_THAT(PositionOf("rabbit"), IsNear2D(2, -1.8f)) << stillHeld;
+  }
+}
+
+TEST_F(NurseryTest, AnOrderingBehaviourThatCannotOrderLeavesItToTheUnit) {
+  // One row names a behaviour without an ordering of its own, and this one a behaviour that it lacks.
+  kiruUnitItem row = Unit("plain")->KiruUnitCfg();
+  row.specificOrderMethod = 20000;
+  const Ref<IKiruUnit> lost = KiruInteractUtils::GenerateNewUnit(row, CurScene());
+  for (const Ref<IKiruUnit>& unit : {Unit("plain"), lost}) {
+    unit->ReOrder(40, true);
+    EXPECT_EQ(unit->RenderOrder(), KiruRenderOrder(41, 42));
+    EXPECT_EQ(SpriteOrderOf(*unit), 42);
+  }
+  Interact().DiposeUnit(*lost);
 }
 
 TEST(SegmentGeometryTest, SegmentsCrossUnlessTheyOnlyShareAnEndOrALine) {

@@ -1,9 +1,13 @@
 #include "interact/toy_box_test.h"
 
+#include <vector>
+
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "framework/data/data_manager.h"
 #include "framework/events/game_event_dispatcher.h"
 #include "framework/panels/gui_module.h"
+#include "interact/behaviour_kinds.h"
 #include "interact/draggers/kiru_dragger_decorator.h"
 #include "interact/scene_camera.h"
 
@@ -94,6 +98,14 @@ void ToyBoxTest::Carry(std::string_view name, Vec2 to, float waitSeconds) {
   MoveTo(0, name, to);
   Up(0);
   Wait(waitSeconds);
+}
+
+void ToyBoxTest::TakeDraggerFrom(int unitId) {
+  std::vector<int>& behaviours = Tables().p_kiruUnit.Dict.At(unitId).behaviourID;
+  const auto removed = std::erase_if(behaviours, [](int behaviour) {
+    return BehaviourCategoryOf(behaviour) == EKiruBehaviourType::Dragger;
+  });
+  ASSERT_GT(removed, 0u) << "unit " << unitId << " had no dragger to take";
 }
 
 }  // namespace kiru

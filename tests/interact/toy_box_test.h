@@ -47,6 +47,9 @@ class ToyBoxTest : public PlayTest {
   void MoveTo(int finger, std::string_view name, Vec2 to);
   // Picks up, moves, lets go, and waits.
   void Carry(std::string_view name, Vec2 to, float waitSeconds = kSettleSeconds);
+
+  // Units of that row made from now on have no dragger: content that gives a prop a thing it cannot hand on.
+  static void TakeDraggerFrom(int unitId);
 };
 
 }  // namespace kiru

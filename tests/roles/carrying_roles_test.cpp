@@ -101,6 +101,41 @@ TEST_F(CarryingRolesTest, LeavingAVenueTakesARoleAwayWithAllItCarriesAndComingBa
   EXPECT_THAT(PositionOf("pig"), IsNear2D(-2, -2));
 }
 
+TEST_F(CarryingRolesTest, AVenuesCallToSwingLeavesARoleThatHoldsAPoseAlone) {
+  RoleBody& body = BodyOf("rabbit");
+  const auto swingAll = [] {
+    Events().Dispatch<EGameEvent::UPDATE_ROLE_MOVE_WITH_INERTIA_STATE>({Interact().CurScene(), true});
+  };
+  for (const auto pose : {&RoleBody::SetAsLyingState, &RoleBody::SetAsHangupLState,
+                          &RoleBody::SetAsDoubleBarState, &RoleBody::SetAsAnmaState}) {
+    body.SetAsIdleState();
+    (body.*pose)();
+    body.ifOpenInertia = false;
+    swingAll();
+    EXPECT_FALSE(body.ifOpenInertia);
+  }
+  body.SetAsIdleState();
+  body.SetAsSeatedState();
+  swingAll();
+  EXPECT_TRUE(body.ifOpenInertia) << "a seated role swings its arms";
+}
+
+TEST_F(CarryingRolesTest, GrassGrowsOnOneHeadForThreeSecondsHoweverOftenItIsAskedFor) {
+  const Ref<Node> grass = Unit("rabbit")->TrsKiru()->Require("bodyRoot/head/grass");
+  const auto grow = [this](std::string_view role) {
+    Events().Dispatch<EGameEvent::START_GROWING_GRASS>(Ref<IRoleBody>(&BodyOf(role)));
+  };
+  grow("rabbit");
+  Wait(2);
+  grow("rabbit");
+  EXPECT_TRUE(grass->IsActive());
+  EXPECT_FALSE(Unit("pig")->TrsKiru()->Require("bodyRoot/head/grass")->IsActive());
+  Wait(1.1f);
+  EXPECT_FALSE(grass->IsActive()) << "the second request did not make it last longer";
+  grow("rabbit");
+  EXPECT_TRUE(grass->IsActive());
+}
+
 TEST_F(CarryingRolesTest, ThePoolBuildsUntilARoleIsReleasedAndThenKeepsTheFirst) {
   constexpr int kDeer = 2;
   KiruRolesManager& pool = KiruRolesManager::Instance();

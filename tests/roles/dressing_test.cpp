@@ -162,6 +162,18 @@ TEST_F(DressingTest, AMannequinGivesUpItsHatAndClothesAndNeverMoves) {
   EXPECT_EQ(PositionOf("mannequin"), feet);
 }
 
+TEST_F(DressingTest, AMannequinThatGoesLeavesWhatItWoreBehind) {
+  const Ref<IKiruUnit> tiara = Unit("tiara");
+  const Ref<IKiruUnit> fairy = Unit("fairy");
+  Interact().DisposeUnit(Unit("mannequin")->UnitIndex());
+  Wait(kSettleSeconds);
+  ASSERT_TRUE(tiara && fairy);
+  EXPECT_EQ(CarrierOf("tiara"), "floor");
+  EXPECT_EQ(CarrierOf("fairy"), "floor");
+  Carry("fairy", PositionOf("rabbit") + kOnBody);
+  EXPECT_EQ(NameOf(Role("rabbit").Clothes), "fairy");
+}
+
 TEST_F(DressingTest, AHalfMannequinTakesOnlyWhatItHasAPlaceFor) {
   Give("hero", "hat_stand", kOnBody);
   EXPECT_EQ(CarrierOf("hero"), "floor");

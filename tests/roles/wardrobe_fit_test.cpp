@@ -1,5 +1,6 @@
 #include "drive/wardrobe.h"
 #include "engine/anim/armature.h"
+#include "engine/render/bitmaps.h"
 #include "engine/render/sprite_renderer.h"
 #include "interact/toy_box_test.h"
 #include "roles/body/role_body.h"
@@ -15,6 +16,9 @@ constexpr float kHatGrip = 0.1f;
 constexpr float kHighestRim = 0.2f;
 // How far an outfit's picture may fall short of the bare part it covers, for the line round both.
 constexpr float kSlack = 0.04f;
+// How far a pixel's colour may change for no reason but the rounding of its edges.
+constexpr int kColourSlack = 8;
+constexpr float kClearEdge = 0.01f;
 // Hats that reach down beside the face, lower than the eyes but clear of them: ear cups, a pompom, a
 // brim's tips.
 constexpr std::string_view kDownTheSides[] = {"headphones", "nightcap", "rain_hat"};
@@ -64,6 +68,41 @@ TEST_F(WardrobeFitTest, EveryHatSitsOnEveryHeadAndLeavesTheEyesFree) {
         EXPECT_GT(worn.min.y, eyes.Center().y) << "it covers the eyes";
       }
       EXPECT_LT(std::abs(worn.Center().x - head.Center().x), head.Size().x / 4) << "it slid off to one side";
+    }
+  }
+}
+
+// The pixels of the picture of the eyes that a hat changes. A brim that comes down over the eyes' tops
+// escapes the bounds above, since a rim arches higher over the brow than at its ends.
+TEST_F(WardrobeFitTest, NoHatHidesAnyPartOfTheEyes) {
+  for (const kiruUnitItem* hat : wardrobe.hats) {
+    if (std::ranges::find(kDownTheSides, hat->unitName) != std::end(kDownTheSides)) continue;
+    DressEveryone(*hat);
+    // Both pictures are of the same frame, so that a blink or a breath comes out alike in each.
+    const Bitmap worn = Screenshot();
+    for (const Ref<KiruHolderRoleNew>& role : wardrobe.roles) role->Headwear->TrsKiru()->SetActive(false);
+    const Bitmap bare = Screenshot();
+    for (const Ref<KiruHolderRoleNew>& role : wardrobe.roles) role->Headwear->TrsKiru()->SetActive(true);
+
+    for (const Ref<KiruHolderRoleNew>& role : wardrobe.roles) {
+      // Inside the clear pixel that a drawing keeps round its ink.
+      const Rect eyes = SlotOf(*role, "eyes");
+      const Pixel from = At({eyes.min.x + kClearEdge, eyes.max.y - kClearEdge});
+      const Pixel to = At({eyes.max.x - kClearEdge, eyes.min.y + kClearEdge});
+      int hidden = 0;
+      for (int row = std::max(0, int(from.y)); row < std::min(bare.height, int(to.y) + 1); ++row) {
+        for (int column = std::max(0, int(from.x)); column < std::min(bare.width, int(to.x) + 1); ++column) {
+          const size_t at = PixelOffset(bare, column, row);
+          for (int channel = 0; channel < 3; ++channel) {
+            if (std::abs(int(worn.rgba[at + channel]) - int(bare.rgba[at + channel])) > kColourSlack) {
+              ++hidden;
+              break;
+            }
+          }
+        }
+      }
+      EXPECT_EQ(hidden, 0) << hat->unitName << " on the " << NameOf(*role) << " hides " << hidden
+                           << " pixels of its eyes";
     }
   }
 }

@@ -12,7 +12,7 @@ constexpr float kSlideSeconds = 0.6f;
 constexpr float kLandingSeconds = 1.5f;
 constexpr float kLiftPixels = 30;
 
-const std::vector<Owned<KiruRoleItem>>& Items() { return UIKiruInteract::Find()->Drawer().Items(); }
+const std::vector<Ref<KiruRoleItem>>& Items() { return UIKiruInteract::Find()->Drawer().Items(); }
 
 }  // namespace
 
@@ -23,13 +23,13 @@ void SwitchDrawer(Driver& driver) {
 
 std::vector<std::string> RolesInDrawer() {
   std::vector<std::string> names;
-  for (const Owned<KiruRoleItem>& item : Items()) names.push_back(item->Role().KiruUnitCfg().unitName);
+  for (const Ref<KiruRoleItem>& item : Items()) names.push_back(item->Role().KiruUnitCfg().unitName);
   return names;
 }
 
 Ref<IKiruUnit> MiddleRoleOfDrawer() {
   const float middle = UIKiruInteract::Find()->GetNode().Position().x;
-  const auto distance = [&](const Owned<KiruRoleItem>& item) { return std::abs(item->WorldX() - middle); };
+  const auto distance = [&](const Ref<KiruRoleItem>& item) { return std::abs(item->WorldX() - middle); };
   return (*std::ranges::min_element(Items(), {}, distance))->Role();
 }
 

@@ -151,6 +151,27 @@ TEST_F(HudTest, TheBackLeadsNowhereOnceTheHubHasOpenedWhileItWaited) {
   EXPECT_FALSE(FindActive("MapRoot"));
 }
 
+TEST_F(HudTest, AnAutoHideIsNoSlideOfItsOwnButAsksForAnInterstitialOnTheFourthSlide) {
+  options.settings = DataFolder() / "settings.json";
+  std::ofstream(options.settings) << R"({"interstitialAdId": "between"})";
+  Launch();
+  Venue(kLounge);
+  const auto autoHide = [this] {
+    Wait(10.5f);
+    const bool asked = static_cast<bool>(FindActive("ad_card"));
+    if (asked) Tap("ad_card/canvas/card/btn_close");
+    Wait(1);
+    EXPECT_FALSE(DrawerIsOpen());
+    return asked;
+  };
+  SwitchDrawer(*this);
+  EXPECT_FALSE(autoHide()) << "after the first slide";
+  for (int slide = 2; slide <= 3; ++slide) SwitchDrawer(*this);
+  EXPECT_FALSE(FindActive("ad_card")) << "on the third slide, a closing";
+  SwitchDrawer(*this);
+  EXPECT_TRUE(autoHide()) << "after the fourth slide";
+}
+
 TEST_F(HudTest, OnlyADragThatStartsSteeplyUpwardsLiftsARole) {
   SwitchDrawer(*this);
   const std::pair<Vec2, bool> starts[] = {
@@ -219,6 +240,19 @@ TEST_F(HudTest, AnyClosingFirstPutsALiftedRoleBack) {
   const Ref<IKiruUnit> role = MiddleRoleOfDrawer();
   PullFromDrawer(*this, *role, At({0, 2}));
   EXPECT_EQ(CarrierOf(NameOf(role)), "floor");
+}
+
+TEST_F(HudTest, TheHudCanGoWhileARoleIsLiftedAndGivesItBack) {
+  SwitchDrawer(*this);
+  const Ref<IKiruUnit> role = MiddleRoleOfDrawer();
+  LiftFromDrawer(*this, 0, *role);
+  Glide(0, At({0, 2}));
+  Gui().ShowPanel(UIPanelID::Init);
+  Wait(1);
+  Up(0);
+  Wait(1);
+  EXPECT_FALSE(UIKiruInteract::Find());
+  EXPECT_TRUE(role && role->TrsKiru()) << "the role went with its slot";
 }
 
 TEST_F(HudTest, ARoleCanComeInWhileAnotherIsLiftedOut) {

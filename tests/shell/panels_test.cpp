@@ -1,8 +1,12 @@
+#include <fstream>
+
 #include "drive/places.h"
 #include "engine/anim/armature.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/clock.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer_events.h"
 #include "framework/panels/gui_module.h"
 #include "interact/toy_box_test.h"
 #include "shell/ui_loading.h"
@@ -10,10 +14,14 @@
 namespace kiru {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
+using testing::Not;
 using ShellPanelsTest = ToyBoxTest;
 
 constexpr int kPlayroom = 901;
 constexpr int kClubhouse = 11;
+constexpr int kGym = 12;
 
 TEST_F(ShellPanelsTest, TheTitleIsInTheSystemsLanguage) {
   for (const auto& [language, picture] :
@@ -61,6 +69,50 @@ TEST_F(ShellPanelsTest, TheStartMenuCheersUnderADragAndEntersOnATap) {
   Wait(5);
   EXPECT_EQ(CurrentWhereabouts().venue, kClubhouse);
   EXPECT_FALSE(Gui().GetExistedPanel(UIPanelID::SelectScene));
+}
+
+TEST_F(ShellPanelsTest, OnlyTheStartMenusFirstEntryOfARunSkipsTheInterstitial) {
+  options.settings = DataFolder() / "settings.json";
+  std::ofstream(options.settings) << R"({"interstitialAdId": "between"})";
+  Launch();
+  Venue(kPlayroom);
+  for (const auto& [choice, venue, asks] :
+       {std::tuple{"select/clubhouse", kClubhouse, false}, {"select/gym", kGym, true}}) {
+    Gui().ShowPanel(UIPanelID::SelectScene);
+    Tap(Until(choice));
+    // The character cheers for a while first.
+    Wait(3);
+    EXPECT_EQ(static_cast<bool>(FindActive("ad_card")), asks) << choice;
+    if (asks) Tap("ad_card/canvas/card/btn_close");
+    Wait(3);
+    EXPECT_EQ(CurrentWhereabouts().venue, venue);
+    // The second venue of a run asks for a rating.
+    if (FindActive("canvas/card")) Tap("buttons/postpone");
+  }
+}
+
+TEST_F(ShellPanelsTest, ThePickerLoadsOneGameAtATimeAndAPressMeanwhileIsIgnored) {
+  Enter(kPlayroom);
+  Gui().ShowPanel(UIPanelID::SelectTest);
+  const std::vector<Ref<Node>> buttons = Until("canvas/buttons")->Children();
+  ASSERT_GE(buttons.size(), 2u);
+  const std::string first = buttons[0]->Name();
+  const std::string second = buttons[1]->Name();
+  const auto loaded = [] {
+    std::vector<std::string> names;
+    for (const Ref<Scene>& scene : Scenes().Loaded()) names.push_back(scene->Name());
+    return names;
+  };
+
+  Wait(0.2f);  // For the list to lay itself out.
+  // The second press comes while the first game is loading.
+  Tap(buttons[0]);
+  PointerEvents::Deliver(buttons[1], PointerAction::Click, {});
+  Wait(1);
+  EXPECT_THAT(loaded(), AllOf(Contains(first), Not(Contains(second))));
+  Tap(buttons[1]);
+  Wait(1);
+  EXPECT_THAT(loaded(), AllOf(Contains(second), Not(Contains(first))));
 }
 
 }  // namespace

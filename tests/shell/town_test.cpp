@@ -138,6 +138,27 @@ TEST_F(TownTest, TheJoystickSteersWhileItIsHeld) {
   EXPECT_GT(AvatarPosition().x, stop.x);
 }
 
+TEST_F(TownTest, ADoorStopsTheJoystickForTheRestOfItsDrag) {
+  Map();
+  PutAvatarAt(kOpenRoad);
+  Down(0, {900, 600});
+  Move(0, {1200, 600});
+  Events().Dispatch<BXGGameEvent::STOP_PLAYER_INPUT>();
+  EXPECT_FALSE(FindActive("bl/Joystick"));
+  Move(0, {600, 600});
+  Up(0);
+
+  // The next press goes the way of the drag before the stop, and its own drag counts again.
+  Down(0, {900, 600});
+  Step(5);
+  const Vec2 pressed = AvatarPosition();
+  EXPECT_GT(pressed.x, kOpenRoad.x);
+  Move(0, {600, 600});
+  Step(5);
+  EXPECT_LT(AvatarPosition().x, pressed.x);
+  Up(0);
+}
+
 TEST_F(TownTest, WhatIsLowerIsDrawnInFront) {
   EXPECT_EQ(BigmapManager::DepthAt(0.015f), 29999);
   EXPECT_EQ(BigmapManager::DepthAt(-0.015f), 30000);

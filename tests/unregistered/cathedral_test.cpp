@@ -367,6 +367,21 @@ TEST_F(CathedralTest, TheSixthDiamondOpensTheCageAndLetsTheBouquetOut) {
   EXPECT_FALSE(PartOf<Particles>("cage_sparkles", "glints")->IsPlaying());
 }
 
+TEST_F(CathedralTest, ABouquetThatCannotBeCarriedStaysWhereThePictureWas) {
+  std::vector<EPuzzleEvent> done = kFiveDiamonds;
+  done.push_back(CATHEDRAL_DOOR_UNLOCKED);
+  EnterCageVenue(done);
+  TakeDraggerFrom(11078);
+  const Vec2 bouquetAt = PointOf("cage_bouquet", "bouquet");
+  OpenDoor();
+  ASSERT_TRUE(UseItem(kYellowDiamond, Socket(kYellowDiamond)));
+  Wait(2);
+  EXPECT_THAT(TakeFailures(), ElementsAre(testing::HasSubstr("has no dragger")));
+  ASSERT_EQ(Count("bouquet"), 1);
+  EXPECT_THAT(PositionOf("bouquet"), IsNear2D(bouquetAt.x, bouquetAt.y)) << "it does not fall";
+  EXPECT_FALSE(Shows("cage_bouquet"));
+}
+
 TEST_F(CathedralTest, ACageOpenedOnAnEarlierDayStaysOpenWithNoFuss) {
   std::vector<bool> cageStates;
   const Owned<Object> ear = Create<Object>();
@@ -394,6 +409,23 @@ TEST_F(CathedralTest, SixDiamondsWithoutTheOpeningSavedOpenTheCageAtTheNextVisit
   Wait(4.5f);
   EXPECT_FALSE(Shows("cage_cover"));
   EXPECT_EQ(Count("bouquet"), 1);
+}
+
+TEST_F(CathedralTest, ACageDisposedWhileItOpensLeavesNothingRunning) {
+  std::vector<EPuzzleEvent> done = kFiveDiamonds;
+  done.push_back(CATHEDRAL_DOOR_UNLOCKED);
+  EnterCageVenue(done);
+  OpenDoor();
+  TapUnit("cage_stars");
+  ASSERT_TRUE(UseItem(kYellowDiamond, Socket(kYellowDiamond)));
+  Wait(1);  // The cover rises, the sparkles play, the stars light one by one.
+  ASSERT_TRUE(PartOf<Particles>("cage_sparkles", "glints")->IsPlaying());
+  for (const Ref<IKiruUnit>& unit : CurScene().SceneUnitDict.Values()) {
+    if (unit) Interact().DisposeUnit(unit->UnitIndex());
+  }
+  Events().Dispatch<TLXGameEvent::CATHEDRAL_DOOR_STATE>(false);
+  Events().Dispatch<TLXGameEvent::UPDATE_CATHEDRAL_CAGE_STATE>(true);
+  Wait(21);
 }
 
 TEST_F(CathedralTest, TheCageBaseKeepsToTheCageUntilThatIsGone) {
@@ -436,6 +468,27 @@ TEST_F(CathedralTest, TheShelfHandsOutEachItemOnceWhenBothDoorAndCageAreOpen) {
   Wait(kSettleSeconds);
   EXPECT_EQ(CarrierOf("cage_gown"), "floor");
   EXPECT_FALSE(Shows("cage_shelf", "clothes"));
+}
+
+TEST_F(CathedralTest, AShelfItemThatCannotBeCarriedStaysWhereItAppeared) {
+  EnterCageVenue({CATHEDRAL_DOOR_UNLOCKED, CATHEDRAL_CAGE_ALL_DIAMOND_TRIGGERED});
+  TakeDraggerFrom(130015);
+  OpenDoor();
+  GrabFromShelf(0, "head");
+  EXPECT_THAT(TakeFailures(), ElementsAre(testing::HasSubstr("has no dragger")));
+  ASSERT_EQ(Count("cage_hat"), 1);
+  const Vec2 given = PositionOf("cage_hat");
+  Glide(0, At({-2, -4.6f}));
+  Up(0);
+  Wait(kSettleSeconds);
+  EXPECT_THAT(PositionOf("cage_hat"), IsNear2D(given.x, given.y));
+  EXPECT_FALSE(Shows("cage_shelf", "head")) << "the slot is taken all the same";
+
+  GrabFromShelf(0, "clothes");
+  Glide(0, At({0, -4.6f}));
+  Up(0);
+  Wait(kSettleSeconds);
+  EXPECT_EQ(CarrierOf("cage_gown"), "floor") << "the next item is handed over as usual";
 }
 
 TEST_F(CathedralTest, TheShelfDrawsItsOwnPartsAndCanGoInTheMiddleOfAHandOver) {
@@ -586,6 +639,7 @@ TEST_F(CathedralTest, AWindowCanGoInTheMiddleOfAPress) {
   TapUnit("color_window", "main/btns/r");
   Step();
   Dispose("color_window");  // in the middle of a press
+  Events().Dispatch<TLXGameEvent::UPDATE_SINGLE_WIN_STATE_BY_GLASS_STATE>(EColorWinType::Close);
   Wait(1);
 }
 

@@ -162,6 +162,29 @@ TEST_F(HiddenRoomTest, EachHandGivesItsThingOnceToTheFingerThatDragsIt) {
   EXPECT_FALSE(Shows("giraffe", "lh") || Shows("giraffe", "rh"));
 }
 
+TEST_F(HiddenRoomTest, AThingThatCannotBeCarriedStaysWhereTheHandGaveItAndTheFingerGoesOnEmpty) {
+  EnterRoom();
+  TakeDraggerFrom(kComb);
+  SwitchFountain();
+  Down(1, At(Hand("lh")));
+  Move(1, At(Hand("lh") + Vec2(0.2f, 0)));
+  Move(1, At(Hand("lh") + Vec2(0.5f, 0)));
+  EXPECT_THAT(TakeFailures(), ElementsAre(testing::HasSubstr("has no dragger")));
+  ASSERT_EQ(UnitsOfRow(kComb).size(), 1u) << "it stays in the room";
+  const Ref<IKiruUnit> comb = UnitsOfRow(kComb).front();
+  const Vec2 given = comb->TrsKiru()->Position();
+  Glide(1, At({-2, -4.6f}));
+  Up(1);
+  Wait(1.5f);
+  EXPECT_THAT(Vec2(comb->TrsKiru()->Position()), IsNear2D(given.x, given.y));
+  EXPECT_TRUE(BehaviourOf<HiddenroomGiraffe_CB>("giraffe")->IsTaken("lh"));
+
+  Drag(At(Hand("rh")), At({3, -4.6f}));
+  Wait(kSettleSeconds);
+  ASSERT_EQ(UnitsOfRow(kBrush).size(), 1u) << "nothing is left half handed over";
+  EXPECT_EQ(CarrierOf(UnitsOfRow(kBrush).front()->KiruUnitCfg().unitName), "floor");
+}
+
 TEST_F(HiddenRoomTest, AGiraffeOrFountainDisposedInMidActionLeavesNothingBehind) {
   EnterRoom();
   SwitchFountain();

@@ -35,6 +35,7 @@ using testing::IsEmpty;
 constexpr int kHotelRooms = 1321;
 constexpr int kHotelGarden = 1322;
 constexpr int kHotelCellar = 1323;
+constexpr int kHotelInn = 1324;
 
 // Hears the light events that the lamps send to the room.
 class LightEar : public Object {
@@ -235,6 +236,15 @@ TEST_F(HotelTest, ABedWithNoPlacesRefusesEveryRole) {
   EXPECT_FALSE(BodyOf("rabbit").IfLying);
 }
 
+TEST_F(HotelTest, ARoleWhoStartsOnAFullBedOnlyRestsThere) {
+  Launch();
+  RegisterHotelKinds();
+  Enter(kHotelInn);
+  EXPECT_EQ(CarrierOf("rabbit"), "narrow_bed");
+  EXPECT_EQ(CarrierOf("cat"), "narrow_bed");
+  EXPECT_NE(BodyOf("rabbit").IfLying, BodyOf("cat").IfLying) << "one place, one sleeper";
+}
+
 using WallState = HotelWallPaint_CB::EPaintState;
 using BalloonState = HotelBalloon_CB::EBalloonState;
 
@@ -398,6 +408,13 @@ TEST_F(HotelTest, ARockingSeatShakesWhileSomeoneSitsOnIt) {
   EXPECT_EQ(rocker->StateName(), "idle");
 }
 
+TEST_F(HotelTest, ARockingSeatBuiltWithSomeoneOnItShakesFromTheStart) {
+  EnterGarden();
+  EXPECT_EQ(CarrierOf("stool_teddy"), "full_stool");
+  Step();
+  EXPECT_EQ(Unit("full_stool")->TrsKiru()->Require<Animator>()->StateName(), "shake");
+}
+
 TEST_F(HotelTest, APetalOverTheWaterIsTakenAtTheNextLookAndGoesHome) {
   EnterGarden();
   const Vec2 home = PositionOf("pink_petal");
@@ -539,6 +556,32 @@ TEST_F(HotelGardenBedTest, ASecondFingerCannotPullWhileAPlantIsCarried) {
   Up(0);
   Wait(kSettleSeconds);
   EXPECT_EQ(CarrierOf("garden_flower"), "floor");
+}
+
+TEST_F(HotelGardenBedTest, APlantThatCannotBeCarriedOrASpotNamedAfterNoRowLeavesTheFingerFree) {
+  for (int spot = 0; spot < 2; ++spot) {
+    for (int pour = 0; pour < 2; ++pour)
+      Events().Dispatch<TLXGameEvent::TRY_TO_WATERING_SOIL>(Spot(spot).PlantCollider());
+  }
+  TakeDraggerFrom(14060);
+  Down(0, At(SpotAt(0) + Vec2(0, 0.4f)));
+  Glide(0, At({-4, 1}), 0.2f);
+  EXPECT_THAT(TakeFailures(), ElementsAre(testing::HasSubstr("has no dragger")));
+  ASSERT_EQ(FlowersNamed("garden_flower"), 1) << "it stays where it came up";
+  EXPECT_GT(Distance(PositionOf("garden_flower"), {-4, 1}), 1.5f);
+  EXPECT_EQ(Spot(0).SoilState(), SoilState::PickedUp);
+  Up(0);
+
+  const Ref<Node> daisySpot = Unit("soil_bed")->TrsKiru()->Require("plants/14061");
+  daisySpot->SetName("weed");
+  Drag(At(Vec2(daisySpot->Position()) + Vec2(0, 0.4f)), At({4, 1}));
+  EXPECT_THAT(TakeFailures(), ElementsAre(testing::HasSubstr("not named after a unit row")));
+  EXPECT_EQ(FlowersNamed("garden_daisy"), 0);
+  EXPECT_EQ(Spot(1).SoilState(), SoilState::CanPickUp);
+
+  daisySpot->SetName("14061");
+  PullFrom(1, {4, 1});
+  EXPECT_EQ(CarrierOf("garden_daisy"), "floor") << "nothing was left half handed over";
 }
 
 TEST_F(HotelGardenBedTest, APickedSpotStaysBareThreeSecondsThenGrowsBackInOne) {

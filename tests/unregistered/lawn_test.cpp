@@ -5,9 +5,12 @@
 #include "engine/anim/armature.h"
 #include "engine/anim/particles.h"
 #include "engine/assets/sprite.h"
+#include "engine/core/clock.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/query.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/audio/audio_module.h"
+#include "interact/draggers/kiru_dragger_decorator.h"
 #include "interact/kind_registry.h"
 #include "interact/toy_box_test.h"
 #include "unregistered/cathedral/door_tip.h"
@@ -43,6 +46,8 @@ class LawnTest : public ToyBoxTest {
     kinds.Add<KiruHolderLawnPhotographArea>(static_cast<EHolderType>(93));
     kinds.Add<KiruDraggerTreeSprite>(static_cast<EDraggerType>(93));
     Enter(kLawn);
+    EXPECT_THAT(TakeFailures(), testing::ElementsAre(testing::HasSubstr("balloon 'b2' no style"),
+                                                     testing::HasSubstr("balloon 'b3' no style")));
   }
 
   bool Shows(std::string_view unit, std::string_view path) const {
@@ -54,6 +59,19 @@ class LawnTest : public ToyBoxTest {
         CurScene().SceneUnitDict.Values(),
         [](const Ref<IKiruUnit>& unit) { return unit && unit->KiruUnitCfg().id == kCakeUnit; }));
   }
+  std::vector<Ref<IKiruUnit>> AllCakes() const {
+    std::vector<Ref<IKiruUnit>> cakes = CurScene().SceneUnitDict.Values();
+    std::erase_if(cakes,
+                  [](const Ref<IKiruUnit>& unit) { return !unit || unit->KiruUnitCfg().id != kCakeUnit; });
+    return cakes;
+  }
+  std::string CarrierOf(const IKiruUnit& unit) const {
+    for (const Ref<IKiruUnit>& other : CurScene().SceneUnitDict.Values()) {
+      if (other->ContainedUnits().Contains(unit.UnitIndex())) return other->KiruUnitCfg().unitName;
+    }
+    return {};
+  }
+  using ToyBoxTest::CarrierOf;
   BalloonItem& Balloon(std::string_view bunch, int i) const {
     return *BehaviourOf<ClickableBalloon_CB>(bunch)->AllBalloons().at(i);
   }
@@ -98,7 +116,7 @@ TEST_F(LawnTest, EachDragFromTheCartPullsOutACakeThatStaysWhereItIsLetGo) {
   EXPECT_EQ(CarrierOf("lawn_cake_cart"), "");
 }
 
-TEST_F(LawnTest, ACartDisposedWhileItsCakeIsDraggedLeavesTheCake) {
+TEST_F(LawnTest, ACartDisposedWhileItsCakeIsDraggedLetsTheCakeFallAndKeepsIt) {
   EnterLawn();
   const Pixel cart = Target(Unit("lawn_cake_cart")->TrsKiru()->Require("cart")).Aim();
   Down(1, cart);
@@ -109,7 +127,30 @@ TEST_F(LawnTest, ACartDisposedWhileItsCakeIsDraggedLeavesTheCake) {
   Glide(1, Pixel{cart.x + 260, cart.y}, 0.2f);
   Up(1);
   Wait(kSettleSeconds);
-  EXPECT_EQ(Cakes(), 1);
+  ASSERT_EQ(Cakes(), 1);
+  EXPECT_EQ(CarrierOf(*AllCakes().front()), "floor") << "not left hanging in the air";
+}
+
+TEST_F(LawnTest, ASecondFingerOnTheCartLetsTheFirstCakeGoBeforeTakingItsOwn) {
+  EnterLawn();
+  const Pixel cart = Target(Unit("lawn_cake_cart")->TrsKiru()->Require("cart")).Aim();
+  Down(0, cart);
+  Glide(0, Pixel{cart.x + 200, cart.y}, 0.3f);
+  ASSERT_EQ(Cakes(), 1);
+  const Ref<IKiruUnit> first = AllCakes().front();
+  Down(1, cart);
+  Glide(1, Pixel{cart.x + 100, cart.y - 100}, 0.3f);
+  ASSERT_EQ(Cakes(), 2);
+  Wait(kSettleSeconds);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(CarrierOf(*first), "floor") << "the first cake was let go";
+  const Vec3 landed = first->TrsKiru()->Position();
+  Glide(0, Pixel{cart.x + 400, cart.y - 200}, 0.2f);
+  EXPECT_EQ(first->TrsKiru()->Position(), landed) << "and its finger no longer leads it";
+  Up(0);
+  Up(1);
+  Wait(kSettleSeconds);
+  for (const Ref<IKiruUnit>& cake : AllCakes()) EXPECT_EQ(CarrierOf(*cake), "floor");
 }
 
 // --- Balloons
@@ -140,6 +181,21 @@ TEST_F(LawnTest, BalloonsShowTheirStylesAndBurstAloneThenGrowBack) {
   EXPECT_EQ(PictureOf("bunch_a", 1), "images/kiruscene/lawn/caodi_qiqiu_2");
   TapUnit("bunch_a", "balloons/b2");
   EXPECT_EQ(Balloon("bunch_a", 1).Process(), BalloonItem::kBurst) << "and can burst again";
+}
+
+TEST_F(LawnTest, ABalloonThatTheRowGivesNoStyleKeepsItsOwnPictureAndBurstsAsUsual) {
+  EnterLawn();
+  const std::string own =
+      Unit("bunch_misfit")->TrsKiru()->Require<SpriteRenderer>("balloons/b3")->GetSprite()->Path();
+  EXPECT_EQ(PictureOf("bunch_misfit", 0), "images/kiruscene/lawn/caodi_qiqiu_3");
+  for (const int i : {1, 2}) EXPECT_EQ(PictureOf("bunch_misfit", i), own) << i;
+  Events().Dispatch<TLXGameEvent::TRIGGER_CLICKABLE_BALLOON>(
+      Balloon("bunch_misfit", 2).Root->Get<Collider>());
+  Step(2);
+  EXPECT_EQ(Balloon("bunch_misfit", 2).BalloonState(), BalloonItem::EBalloonState::BreakOut);
+  Wait(2.8f);
+  EXPECT_EQ(Balloon("bunch_misfit", 2).Process(), BalloonItem::kWhole);
+  EXPECT_EQ(PictureOf("bunch_misfit", 2), own);
 }
 
 TEST_F(LawnTest, ABunchDisposedWhileABalloonGrowsLeavesNothingRunning) {
@@ -300,6 +356,7 @@ class LawnTouchPropsTest : public LawnTest {
     kinds.Add<DragClickShowHide_CB>(static_cast<ECustomType>(95));
     kinds.Add<GiftboxSyncState_CB>(static_cast<ECustomType>(96));
     Enter(kPropsLawn);
+    EXPECT_THAT(TakeFailures(), testing::ElementsAre(testing::HasSubstr("lawn_still_figure")));
   }
 };
 
@@ -317,6 +374,11 @@ TEST_F(LawnTouchPropsTest, ATappedFigurePlaysOnceIgnoringTapsMeanwhileAndIdlesAg
   EXPECT_TRUE(BehaviourOf<ClickDBAnimState_CB>("lawn_tap_figure")->IfCanClick());
   TapUnit("lawn_tap_figure", "collider");
   EXPECT_EQ(TimesHeard("11015"), 2);
+
+  const Ref<Armature> still = Unit("lawn_still_figure")->TrsKiru()->Require<Armature>("figure");
+  TapUnit("lawn_still_figure", "collider");
+  EXPECT_EQ(TimesHeard("11015"), 2) << "a figure whose row names one animation takes no taps";
+  EXPECT_FALSE(still->IsPlaying());
 }
 
 TEST_F(LawnTouchPropsTest, ATapTogglesButADragThatBeganOnThePropDoesNot) {
@@ -356,6 +418,10 @@ TEST_F(LawnTouchPropsTest, TheShelfHoldsOnlyWhileTheGiftBoxIsEmpty) {
   Carry("present", {0, -4.6f});
   ASSERT_NE(CarrierOf("present"), "lawn_giftbox");
   EXPECT_TRUE(shelf->IsActive());
+
+  Interact().DiposeUnit(*Unit("lawn_gift_shelf"));
+  Carry("present", PointOf("lawn_giftbox", "collider"));
+  EXPECT_EQ(CarrierOf("present"), "lawn_giftbox") << "the box works on without its partner";
 }
 
 TEST_F(LawnTouchPropsTest, EveryTouchPropDisposedInMidActionLeavesNothingRunning) {
@@ -412,6 +478,20 @@ class LawnJuiceBarTest : public LawnTest {
     Wait(kSettleSeconds);
   }
 
+  // Tips the pourer over the thing, its spout that far to the left and below the pourer, for long enough.
+  void PourInto(std::string_view thing, std::string_view pourer, Vec2 spout) {
+    PickUp(1, pourer);
+    const Vec2 at = PointOf(thing, "collider");
+    for (int i = 0; i < 24; ++i) MoveTo(1, pourer, at + spout + Vec2(0.01f * (i % 2), 0));
+    Up(1);
+    Wait(kSettleSeconds);
+  }
+  static long PouringLoops() {
+    return std::ranges::count_if(Audio().LiveSounds(),
+                                 [](const auto& live) { return live.first.AssetPath == "sounds/boing"; });
+  }
+  static bool IsPouring() { return PouringLoops() > 0; }
+
   Owned<Object> ear = Create<Object>();
   std::vector<int> told;
 };
@@ -428,6 +508,24 @@ TEST_F(LawnJuiceBarTest, AFruitHeldOverTheBlenderTurnsItsJuiceAndFliesHome) {
   EXPECT_TRUE(told.empty()) << "nothing stands on the blender";
   EXPECT_NEAR(PositionOf("pear").x, home.x, 0.05f);
   EXPECT_NEAR(PositionOf("pear").y, home.y, 0.05f);
+}
+
+TEST_F(LawnJuiceBarTest, AFruitThatReachesTheBlenderWhileStillBeingLiftedFliesHomeAtItsOwnSize) {
+  EnterJuiceBar();
+  const Vec3 size = Unit("pear")->TrsKiru()->LocalScale();
+  const auto dragger = BehaviourOf<KiruDraggerDecorator>("pear");
+  const Pixel grip = Target(Ref<Node>(dragger->DragCollider()->GetNode())).Aim();
+  const Pixel over = At(PointOf("lawn_blender", "collider") - Vec2(dragger->DragOffset()));
+  // The lift takes a few frames, and the hover test comes every tenth: let the two meet.
+  Until("the frame before a lift that a hover test overtakes",
+        [] { return Time().FrameCount() % KiruDraggerFruitMixerIngredient::Validate_Rate == 6; });
+  Down(1, grip);
+  for (int i = 0; i < 5; ++i) Move(1, Pixel{over.x + i % 2, over.y});
+  ASSERT_EQ(Blender()->Process(), 1) << "blended";
+  ASSERT_EQ(Blender()->CurFruitIngredient(), 12060);
+  Up(1);
+  Wait(kSettleSeconds);
+  EXPECT_NEAR(Unit("pear")->TrsKiru()->LocalScale().x, size.x, 1e-4f) << "not left enlarged";
 }
 
 TEST_F(LawnJuiceBarTest, WhileSomethingStandsOnTheBlenderANewFruitIsToldToTheJugs) {
@@ -498,13 +596,48 @@ TEST_F(LawnJuiceBarTest, TheTeapotFillsTheGlassWithWaterThatShowsNoJuice) {
   EXPECT_FALSE(glass->CurJuiceId());
 }
 
+TEST_F(LawnJuiceBarTest, AFullGlassShowsANewJuiceAtOnceWithoutTheFillSound) {
+  EnterJuiceBar();
+  Ref<KiruDraggerJuiceCup> glass = BehaviourOf<KiruDraggerJuiceCup>("glass");
+  const Ref<SpriteRenderer> juice = Unit("glass")->TrsKiru()->Require<SpriteRenderer>("juice");
+  PourInto("glass", "teapot", {1.5f, 1.8f});
+  ASSERT_EQ(glass->CurJuiceId(), 0);
+  ASSERT_FALSE(juice->GetSprite());
+
+  PourInto("glass", "jug", {0.75f, 0.9f});
+  EXPECT_EQ(glass->WaterState(), KiruDraggerWaterContainer::EWaterState::Full);
+  EXPECT_EQ(glass->CurJuiceId(), KiruDraggerMixerCup::kFirstFruit);
+  ASSERT_TRUE(juice->GetSprite()) << "the orange juice shows in the glass of water";
+  EXPECT_EQ(juice->GetSprite()->Path(), "images/kiruscene/lawn/cao_shiwu_49");
+  EXPECT_EQ(TimesHeard("11018"), 1) << "only the first filling sounds";
+}
+
+TEST_F(LawnJuiceBarTest, EachShowingOfAVenueTurnsTheJugBackToItsFirstFruit) {
+  EnterJuiceBar();
+  Ref<KiruDraggerMixerCup> jug = BehaviourOf<KiruDraggerMixerCup>("jug");
+  const Ref<SpriteRenderer> picture = Unit("jug")->TrsKiru()->Require<SpriteRenderer>("img");
+  Carry("jug", PointOf("lawn_blender", "collider"));
+  HoverOverBlender("grape");
+  ASSERT_EQ(jug->CurFruitId(), 12063);
+  ASSERT_EQ(picture->GetSprite()->Path(), "images/kiruscene/lawn/cao_shiwu_62");
+
+  LeaveAndComeBack();
+  EXPECT_EQ(jug->CurFruitId(), KiruDraggerMixerCup::kFirstFruit);
+  EXPECT_EQ(picture->GetSprite()->Path(), "images/kiruscene/lawn/cao_shiwu_47");
+  EXPECT_EQ(Blender()->CurFruitIngredient(), 12063) << "the blender keeps its fruit";
+}
+
 TEST_F(LawnJuiceBarTest, AJugDisposedInMidPourLeavesNothingRunning) {
   EnterJuiceBar();
   PickUp(1, "jug");
   const Vec2 glassAt = PointOf("glass", "collider");
   MoveTo(1, "jug", glassAt + Vec2(0.75f, 0.9f));
+  ASSERT_TRUE(IsPouring());
+  EXPECT_EQ(PouringLoops(), 1) << "the pour is heard once, not again as the drag's own sound";
   const Vec2 held = PositionOf("jug");
   Interact().DiposeUnit(*Unit("jug"));
+  Step();
+  EXPECT_FALSE(IsPouring()) << "its pouring sound went with it";
   for (int i = 0; i < 12; ++i) Move(1, At(held + Vec2(0.01f * (i % 2), 0)));
   Up(1);
   Wait(kSettleSeconds);

@@ -32,6 +32,7 @@ using EBearState = MakeupBearStatue_CB::EBearState;
 constexpr int kMakeupRoom = 1301;
 constexpr int kBareRoom = 1302;
 constexpr int kMirrorRoom = 1304;
+constexpr int kLoneButterflyRoom = 1305;
 // Each dance of the statue lasts 0.3 s.
 constexpr float kDanceSeconds = 0.4f;
 
@@ -320,6 +321,24 @@ TEST_F(MakeupRoomTest, ASwitchOffDuringTheWaitKeepsCountingTime) {
   TapUnit("butterflies", "trigger");
   Step(2);
   EXPECT_TRUE(anyFlying()) << "the wait was over while it was off";
+}
+
+TEST_F(MakeupRoomTest, AButterflyJustHomeIsSentOutOnlyOnceItWaitsAgain) {
+  EnterRoom(kLoneButterflyRoom);
+  const Ref<Node> wings = Unit("lone_butterfly")->TrsKiru()->Require("butterfly/b1/db");
+  TapUnit("lone_butterfly", "trigger");
+  Until(
+      "it sets off", [&] { return wings->IsActive(); }, 5.2f);
+  Until(
+      "it comes home", [&] { return !wings->IsActive(); }, 11);
+
+  // In the frame of its homecoming it is free, but not yet waiting: a launch now would start nothing and
+  // keep it and its flap in use for good.
+  int animInd = 0;
+  EXPECT_FALSE(Butterflies_CB::ButterflyItem::GetValidButterfly(animInd));
+  EXPECT_EQ(animInd, -1);
+  Until(
+      "it sets off again", [&] { return wings->IsActive(); }, 5.2f);
 }
 
 TEST_F(MakeupRoomTest, DisposingTheButterfliesInFlightLeavesNoTripBehind) {

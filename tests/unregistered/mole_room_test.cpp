@@ -24,6 +24,7 @@ using EDoorState = MoleDoor_CB::EDoorState;
 
 constexpr int kMoleRoom = 1421;
 constexpr int kMalletFinger = 3;
+constexpr int kSecondFinger = 4;
 
 class MoleRoomTest : public ToyBoxTest {
  protected:
@@ -156,6 +157,23 @@ TEST_F(MoleRoomTest, TheMalletRidesAboveTheFingerAndComesBackToItsPlaceAndOrder)
   EXPECT_NEAR(Handle()->LocalPosition().x, rest.x, 1e-4f);
   EXPECT_NEAR(Handle()->LocalPosition().y, rest.y, 1e-4f);
   EXPECT_EQ(Handle()->Get<SpriteRenderer>()->SortingOrder(), order);
+}
+
+TEST_F(MoleRoomTest, ASecondFingerOnTheHeldMalletLeavesItsHomeAsItWas) {
+  EnterRoom();
+  const Vec3 rest = Handle()->LocalPosition();
+  const int order = Handle()->Get<SpriteRenderer>()->SortingOrder();
+  GrabMallet();
+  MalletTo(Vec2(Handle()->Position()) + Vec2(0.6f, -0.4f));
+  const Pixel held = Target(Handle()).Aim();
+  Down(kSecondFinger, held);
+  Glide(kSecondFinger, Pixel{held.x + 60, held.y + 60}, 0.2f);
+  Up(kMalletFinger);
+  EXPECT_NEAR(Handle()->LocalPosition().x, rest.x, 1e-4f);
+  EXPECT_NEAR(Handle()->LocalPosition().y, rest.y, 1e-4f);
+  EXPECT_EQ(Handle()->Get<SpriteRenderer>()->SortingOrder(), order);
+  Up(kSecondFinger);
+  EXPECT_NEAR(Handle()->LocalPosition().x, rest.x, 1e-4f) << "and stays home";
 }
 
 TEST_F(MoleRoomTest, OnlyARatThatIsUpIsKnockedAndOfTwoInReachTheFirstGoesFirst) {
@@ -296,7 +314,26 @@ TEST_F(MoleRoomTest, TheMachineAndTheDoorDisposedInMidActionLeaveNothingRunning)
   Wobble();
   Up(kMalletFinger);
   Wait(2);
-  EXPECT_TRUE(RatItem::IdleList().empty()) << "the gone machine's rats are no one's to show";
+}
+
+TEST_F(MoleRoomTest, AMachineRaisesOnlyItsOwnRatsAndEachRestingRatOnce) {
+  EnterRoom();
+  const auto other = BehaviourOf<WhacAMole_CB>("other_machine");
+  ASSERT_EQ(Machine()->IdleList().size(), 3u);
+  PressStart();
+  int raised = 0;
+  for (int frame = 0; frame < 8 * 60; ++frame) {
+    Step();
+    for (const Owned<RatItem>& rat : other->AllRat()) ASSERT_EQ(rat->Process(), RatItem::kResting);
+    raised += Rat(0).Process() == RatItem::kChosen || Rat(1).Process() == RatItem::kChosen ||
+              Rat(2).Process() == RatItem::kChosen;
+  }
+  EXPECT_GE(raised, 4) << "its own rats came up meanwhile";
+  for (int round = 0; round < 2; ++round) {
+    Machine()->StateReset();
+    Step(2);
+  }
+  EXPECT_EQ(Machine()->IdleList().size(), 3u) << "each rat rests in the list once, however often it is reset";
 }
 
 }  // namespace

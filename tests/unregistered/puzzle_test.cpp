@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -45,6 +46,15 @@ TEST_F(PuzzleStoreTest, StartsFromWhateverADamagedFileStillSays) {
     RelaunchWith(text);
     EXPECT_EQ(IsDone(CATHEDRAL_WALL_KEY), done) << text;
   }
+}
+
+TEST_F(PuzzleStoreTest, AFileThatCannotBeWrittenKeepsTheStepsForTheRun) {
+  IsDone(CATHEDRAL_WALL_KEY);  // The store stands.
+  std::filesystem::remove_all(DataFolder());
+  MarkDone(CATHEDRAL_WALL_KEY);
+  MarkDone(FOUND_GRID_TIP);
+  EXPECT_TRUE(IsDone(CATHEDRAL_WALL_KEY));
+  EXPECT_TRUE(IsDone(FOUND_GRID_TIP));
 }
 
 class CountedStep : public AbsKiruStep {

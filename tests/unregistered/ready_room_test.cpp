@@ -241,13 +241,17 @@ TEST_F(ReadyRoomTest, APulledFlowerFollowsTheFingerAndIsLetGoWhenTheAreaGoes) {
   EXPECT_EQ(CarrierOf("daisy"), "floor") << "dropped, not left hanging in the air";
 }
 
-TEST_F(ReadyRoomTest, ABunchThatNamesNoFlowerIsReportedAndHandsOutNothing) {
+TEST_F(ReadyRoomTest, ABunchThatNamesNoFlowerOrAnUncarriableOneIsReportedAndHandsOutNothing) {
   EnterWith({});
   const size_t units = CurScene().SceneUnitDict.size();
   Drag(Unit("flower_area")->TrsKiru()->Require("leaf"), At({0, 0}));
   Wait(kSettleSeconds);
   EXPECT_EQ(CurScene().SceneUnitDict.size(), units);
   EXPECT_THAT(TakeFailures(), testing::ElementsAre(testing::HasSubstr("'leaf' names no unit row")));
+  Drag(Unit("flower_area")->TrsKiru()->Require("13090"), At({0, 0}));
+  Wait(kSettleSeconds);
+  EXPECT_EQ(CurScene().SceneUnitDict.size(), units) << "the row that cannot be carried leaves nothing behind";
+  EXPECT_THAT(TakeFailures(), testing::ElementsAre(testing::HasSubstr("has no dragger")));
   PullFlower(13054, {0, -4.8f});
   EXPECT_EQ(CarrierOf("rose"), "floor") << "the others still work";
 }

@@ -414,6 +414,20 @@ TEST_F(SeashoreFloatTest, TheCloudsUnitsFloatUntilTheVenueIsResetAndTheCloudItse
   EXPECT_FALSE(Floats("sky_cloud", "teddy"));
 }
 
+TEST_F(SeashoreFloatTest, ADefaultUnitSentHomeToTheCloudFloatsAboutItsHomeAgain) {
+  Carry("teddy", {-7, -4.4f});
+  ASSERT_EQ(CarrierOf("teddy"), "floor");
+  Events().Dispatch<EGameEvent::ROLLBACK_TARGET_UNIT>(Unit("teddy")->UnitIndex());
+  Step();
+  ASSERT_EQ(CarrierOf("teddy"), "sky_cloud");
+  Wait(0.6f);
+  EXPECT_TRUE(Floats("sky_cloud", "teddy"));
+  // Home is the row's spot on the cloud, level with its hold area.
+  const auto [low, high] = RangeOver("teddy", 0, 2 * FloatMotion::ANIM_DURATION + 1.5f);
+  EXPECT_GT(low, -0.01f) << "not pulled back towards the floor";
+  EXPECT_LT(high, FloatMotion::kRise + 0.01f);
+}
+
 TEST_F(SeashoreFloatTest, AFloatThatGoesTakesItsMotionAlong) {
   Carry("duck", PositionOf("sea_float") + Vec2(0, 2), 0);
   Until("the duck lands", [&] { return Floats("sea_float", "duck"); });
@@ -640,6 +654,21 @@ TEST_F(SeashoreCafeTest, ARoleDrinksFromACupHeldJustBelowItsMouthAndEmptiesIt) {
   EXPECT_EQ(CarrierOf("drink_cup"), "floor");
 }
 
+TEST_F(SeashoreCafeTest, ACupKeepsToItsFingerWhileAnotherFingerCarriesSomethingElse) {
+  PickUp(0, "drink_cup");
+  Glide(0, At(FingerFor("drink_cup", {-2, -1})), 0.2f);
+  PickUp(1, "water_jug");
+  Glide(1, At(FingerFor("water_jug", {4, -1})), 0.2f);
+  Glide(0, At(FingerFor("drink_cup", {-3, -1})), 0.2f);
+  EXPECT_NEAR(PositionOf("drink_cup").x, -3, 0.05f);
+  EXPECT_NEAR(PositionOf("water_jug").x, 4, 0.05f);
+  Up(0);
+  Up(1);
+  Wait(kSettleSeconds);
+  EXPECT_EQ(CarrierOf("drink_cup"), "floor") << "let go, not left in the air";
+  EXPECT_EQ(CarrierOf("water_jug"), "floor");
+}
+
 TEST_F(SeashoreCafeTest, TheFireSwapsWhichOfOutletsFourAndFiveIsOpen) {
   const auto machine = BehaviourOf<SeashoreCoffeeTrigger_CB>("coffee_machine");
   EXPECT_FALSE(machine->FireState());
@@ -683,6 +712,20 @@ TEST_F(SeashoreCafeTest, ACupUnderAnOutletFillsWithItsDrinkAndKeepsItUntilItIsDr
   Hover(0, {0, 0});
   Up(0);
   Step();
+}
+
+TEST_F(SeashoreCafeTest, OnlyTheCupUnderTheOutletFillsAndNotAnotherOfItsRow) {
+  const Ref<IKiruUnit> twin = CurScene().SpawnUnit(Unit("cafe_cup")->KiruUnitCfg().id);
+  twin->TrsKiru()->SetPosition({-2.5f, -4.4f, 0});
+  const auto twinCup = twin->GetTargetBehaviourDecorator<KiruDraggerWaterContainer>();
+  HoldUnder("3");
+  ASSERT_EQ(StateOf("cafe_cup"), Full);
+  EXPECT_NE(twinCup->WaterState(), Full) << "far from the outlet";
+  Up(0);
+  Wait(kSettleSeconds);
+
+  Fill("cafe_cup", twin->TrsKiru()->Require<Collider>("collider"));
+  EXPECT_EQ(twinCup->WaterState(), Full) << "a fill through its own collider";
 }
 
 TEST_F(SeashoreTest, AMisbuiltMachineOrStageSaysSoAndWorksWithWhatItHas) {

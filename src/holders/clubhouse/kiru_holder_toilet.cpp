@@ -26,8 +26,12 @@ void KiruHolderToilet::OnClickHandle(KiruGesture& gesture) {
   if (IsFirstHit(gesture) && (!DoorState() || ContainedUnits().empty())) SetDoorState(!DoorState());
 }
 
+// The first setting always applies, so that the looks follow the state from then on.
 void KiruHolderToilet::SetDoorState(bool open) {
-  if (doorState == open) return;
+  if (doorState != open) ChangeDoorState(open);
+}
+
+void KiruHolderToilet::ChangeDoorState(bool open) {
   doorState = open;
   on->SetActive(open);
   off->SetActive(!open);

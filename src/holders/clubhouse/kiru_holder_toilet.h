@@ -23,6 +23,8 @@ class KiruHolderToilet : public KiruHolderNormal {
 
  private:
   void OnClickHandle(KiruGesture& gesture);
+  // Shows the look of the state and plays its sound.
+  void ChangeDoorState(bool open);
 
   Ref<Node> on, off;
   Ref<Collider> col_on, col_off;

@@ -50,10 +50,12 @@ void KiruHolderBasketballFrame::HandToFloor(Placer& placer) {
   UnitInScene()->ReorderAll(floor);
 }
 
-KiruHolderDecorator& KiruHolderBasketballFrame::FloorHolder() const {
-  const Ref<IKiruUnit> floor = UnitInScene()->FindUnitByCfgId(FLOOR_UNIT_ID);
-  return floor ? *floor->GetTargetBehaviourDecorator<KiruHolderDecorator>()
-               : *GetTargetBehaviourDecorator<Placer>()->PlacerHolder();
+KiruHolderDecorator& KiruHolderBasketballFrame::FloorHolder() {
+  if (!floorHolder) {
+    if (const Ref<IKiruUnit> floor = UnitInScene()->FindUnitByCfgId(FLOOR_UNIT_ID))
+      floorHolder = floor->GetTargetBehaviourDecorator<KiruHolderDecorator>();
+  }
+  return floorHolder ? *floorHolder : *GetTargetBehaviourDecorator<Placer>()->PlacerHolder();
 }
 
 }  // namespace kiru

@@ -22,11 +22,12 @@ class KiruHolderBasketballFrame : public KiruHolderDecorator {
  private:
   // The ball court's ground or, in a venue without it, whatever the hoop stands on. Throws when there is
   // neither.
-  KiruHolderDecorator& FloorHolder() const;
+  KiruHolderDecorator& FloorHolder();
   Routine AnimRoutine(Ref<Placer> placer);
   void HandToFloor(Placer& placer);
 
   Ref<Node> drop;
+  Ref<KiruHolderDecorator> floorHolder;  // Found on first use.
   bool ifChanging = false;
   Owned<UnitMotions> drops_ = Create<UnitMotions>();
 };

@@ -22,6 +22,11 @@ constexpr std::array DumbPadDict{PlateGroup{{12045, 12046, 12048, 12049}, {"1", 
 
 }  // namespace
 
+void KiruHolderBarbell::Init() {
+  KiruHolderDecorator::Init();
+  for (const Ref<Node>& point : TrsKiru()->Require("points")->Children()) PointDict.Add(point->Name(), point);
+}
+
 Ref<Node> KiruHolderBarbell::SetPlacerOnHolder(const RayHit& hit, Placer& placer, int holdTypeId,
                                                bool ifOrder) {
   const Ref<Node> root = KiruHolderDecorator::SetPlacerOnHolder(hit, placer, holdTypeId, ifOrder);
@@ -36,10 +41,9 @@ Ref<Node> KiruHolderBarbell::SetPlacerOnHolder(const RayHit& hit, Placer& placer
 }
 
 std::vector<Ref<Node>> KiruHolderBarbell::PointsFor(int unitId) const {
-  const Ref<Node> points = TrsKiru()->Require("points");
   for (const PlateGroup& group : DumbPadDict) {
     if (std::ranges::count(group.unitIds, unitId) == 0) continue;
-    return {points->Require(group.points[0]), points->Require(group.points[1])};
+    return {PointDict.At(std::string(group.points[0])), PointDict.At(std::string(group.points[1]))};
   }
   return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "holders/hold_points.h"
 #include "holders/kiru_holder_decorator.h"
 
@@ -13,6 +15,7 @@ class KiruHolderBarbell : public KiruHolderDecorator {
   Ref<Node> SetPlacerOnHolder(const RayHit& hit, Placer& placer, int holdTypeId, bool ifOrder) override;
 
  protected:
+  void Init() override;
   void PlaceDefaultContent(Placer& placer, const DefaultContent& content) override {
     PlaceAsDroppedAt(placer, content);
   }
@@ -24,6 +27,8 @@ class KiruHolderBarbell : public KiruHolderDecorator {
   // In order of preference; none for what is not a plate.
   std::vector<Ref<Node>> PointsFor(int unitId) const;
 
+  // The children of "points", by name.
+  OrderedMap<std::string, Ref<Node>> PointDict;
   TakenPoints SetPosDict;
 };
 

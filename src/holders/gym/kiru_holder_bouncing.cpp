@@ -19,9 +19,10 @@ Ref<Node> KiruHolderBouncing::SetPlacerOnHolder(const RayHit& hit, Placer& place
                                                 bool ifOrder) {
   const Ref<Node> root = KiruHolderDecorator::SetPlacerOnHolder(hit, placer, holdTypeId, ifOrder);
   if (!root) return {};
-  // What was let go above the bed bounces on the bed, not in mid-air.
+  // Whatever was let go over the bed, or comes back in mid-bounce, bounces from the bed: side by side with
+  // the others where it was let go.
   const Ref<Node> node = placer.TrsKiru();
-  if (node->LocalPosition().y > 0) node->SetLocalXY({node->LocalPosition().x, 0});
+  node->SetLocalXY({node->LocalPosition().x, 0});
   Bounce(placer.UnitIndex(), node);
   return root;
 }

@@ -26,6 +26,7 @@ Routine FlashRoutine(DragItem item) {
 
 void KiruHolderCameraMove::Init() {
   KiruHolderNormal::Init();
+  range = TrsKiru()->Require("range");
   items_ = Create<RangedDragItems>(*this);
 }
 
@@ -43,6 +44,10 @@ void KiruHolderCameraMove::OnClickHandle(KiruGesture& gesture) {
   if (!item || !item->animator) return;
   ClickRoutine.Stop();
   ClickRoutine = StartRoutine(*this, FlashRoutine(*item));
+}
+
+bool KiruHolderCameraMove::ReorderTraverseFilterCondition(const Node& node) const {
+  return KiruHolderNormal::ReorderTraverseFilterCondition(node) || range == &node;
 }
 
 int KiruHolderCameraMove::ReOrderHoldedUnits(int baseOrder) {

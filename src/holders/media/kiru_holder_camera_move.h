@@ -17,11 +17,14 @@ class KiruHolderCameraMove : public KiruHolderNormal {
  protected:
   void Init() override;
   void AddEvent() override;
+  // The corners of the range are no part of the picture.
+  bool ReorderTraverseFilterCondition(const Node& node) const override;
   int ReOrderHoldedUnits(int baseOrder) override;
 
  private:
   void OnClickHandle(KiruGesture& gesture);
 
+  Ref<Node> range;
   Owned<RangedDragItems> items_;
   RoutineHandle ClickRoutine;
 };

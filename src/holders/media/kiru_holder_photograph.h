@@ -17,7 +17,11 @@ class KiruHolderPhotograph : public KiruHolderDecorator {
 
   // Draws only "cam", the viewfinder "Canvas" and the photos.
   void ReOrder(int baseOrder, bool ifSaveOrder) override;
-  void StateReset() override { CamRoutine.Stop(); }
+  // A picture asked for is not taken.
+  void StateReset() override {
+    KiruHolderDecorator::StateReset();
+    CamRoutine.Stop();
+  }
 
  protected:
   void Init() override;

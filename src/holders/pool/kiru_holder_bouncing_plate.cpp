@@ -17,35 +17,55 @@ void KiruHolderBouncingPlate::Init() {
   dbPlate = TrsKiru()->GetInChildren<Armature>(Include::Inactive);
   boneData = dbPlate->FindBone(TOAO_BONE_NAME);
   target = TrsKiru()->Require("target");
-  dbPlate->Play(HD_ANIM_NAME);
+  dbPlate->OnComplete.Add(this, &KiruHolderBouncingPlate::OnAnimationEventHandler);
+  AnimRoutine = StartRoutine(*this, CtrlRoutine());
 }
 
 std::optional<int> KiruHolderBouncingPlate::CanPlacerPutOnThisHolder(Placer& placer) {
-  if (AnimRoutine) return std::nullopt;
+  if (process != kAtRest) return std::nullopt;
   return KiruHolderDecorator::CanPlacerPutOnThisHolder(placer);
 }
 
 Ref<Node> KiruHolderBouncingPlate::SetPlacerOnHolder(const RayHit& hit, Placer& placer, int holdTypeId,
                                                      bool ifOrder) {
   const Ref<Node> root = KiruHolderDecorator::SetPlacerOnHolder(hit, placer, holdTypeId, ifOrder);
-  if (root && !AnimRoutine) {
+  if (root && process == kAtRest) {
     curPlacer = placer;
-    AnimRoutine = StartRoutine(*this, ThrowRoutine());
+    process = kPlaced;
   }
   return root;
 }
 
-Routine KiruHolderBouncingPlate::ThrowRoutine() {
-  co_await NextFrame{};
-  dbPlate->Play(JUMP_ANIM_NAME, 1);
-  jumpClip.PlayOnce(kThrow);
-  while (dbPlate->IsPlaying()) {
-    co_await NextFrame{};
-    if (curPlacer) PutOnTip(*curPlacer);
+// One step a frame, for the board's life. The throw's end moves it on from kThrowing.
+Routine KiruHolderBouncingPlate::CtrlRoutine() {
+  for (;; co_await NextFrame{}) {
+    switch (process) {
+      case kStartRest:
+        dbPlate->Play(HD_ANIM_NAME);
+        process = kAtRest;
+        break;
+      case kPlaced:
+        dbPlate->Play(JUMP_ANIM_NAME, 1);
+        jumpClip.PlayOnce(kThrow);
+        process = kThrowing;
+        break;
+      case kThrowing:
+        if (curPlacer) PutOnTip(*curPlacer);
+        break;
+      case kThrown:
+        // The jumper may have been taken off since the throw ended.
+        if (curPlacer) HandToPool();
+        process = kStartRest;
+        break;
+      default:
+        break;
+    }
   }
-  if (!curPlacer) co_return;
-  HandToPool();
-  dbPlate->Play(HD_ANIM_NAME);
+}
+
+// Without its jumper the board is free again at once, and stays as the throw left it.
+void KiruHolderBouncingPlate::OnAnimationEventHandler(const std::string& animation) {
+  if (animation == JUMP_ANIM_NAME && process == kThrowing) process = curPlacer ? kThrown : kAtRest;
 }
 
 void KiruHolderBouncingPlate::PutOnTip(Placer& placer) {
@@ -63,15 +83,15 @@ void KiruHolderBouncingPlate::OnPlacerLeft(KiruIndex placer) {
   if (curPlacer && curPlacer->UnitIndex() == placer) curPlacer = {};
 }
 
+// Unlike most, it does not pass the reset on to the unit's other behaviours.
 void KiruHolderBouncingPlate::StateReset() {
-  if (!AnimRoutine) return;
-  AnimRoutine.Stop();
+  if (process != kPlaced && process != kThrowing) return;
   if (curPlacer) {
     curPlacer->TrsKiru()->SetPosition(target->Position());
     HandToPool();
   }
   jumpClip.Stop();
-  dbPlate->Play(HD_ANIM_NAME);
+  process = kStartRest;
 }
 
 }  // namespace kiru

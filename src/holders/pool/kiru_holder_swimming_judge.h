@@ -6,10 +6,10 @@
 namespace kiru {
 
 class Animator;
+class SpriteRenderer;
 class TextMesh;
 
-// The judge's seat. A tap lowers the card "score" behind "cover" and raises it with a new mark. Its template
-// lists the card, the cover and the hold root in that order, which is how they are drawn.
+// The judge's seat. A tap lowers the card "score" behind "cover" and raises it with a new mark.
 class KiruHolderSwimmingJudge : public KiruHolderNormal {
  public:
   using KiruHolderNormal::KiruHolderNormal;
@@ -17,18 +17,24 @@ class KiruHolderSwimmingJudge : public KiruHolderNormal {
   bool CanBeSelected(const UnitHit& hit, const UnitHits&) const override {
     return hit.hit.collider == col_socre;
   }
+  // The card, its mark and the cover, then whoever sits on the seat.
+  void ReOrder(int baseOrder, bool ifSaveOrder) override;
 
  protected:
   void Init() override;
   void AddEvent() override;
 
  private:
+  enum Process { kIdle = 1, kTapped = 2, kHiding = 3, kShowing = 4 };
+
   void OnClickHandle(KiruGesture& gesture);
-  Routine NewScoreRoutine();
+  Routine CtrlRoutine();
 
   Ref<Animator> amt_score;
   Ref<Collider> col_socre;
   Ref<TextMesh> txt_num;
+  Ref<SpriteRenderer> sp_score, sp_cover;
+  int process = kIdle;
   RoutineHandle AnimRoutine;
 };
 

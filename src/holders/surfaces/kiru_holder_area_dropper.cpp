@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "holders/unit_motions.h"
 #include "interact/behaviour/fall_and_bounce.h"
 #include "interact/model/kiru_scene.h"
 #include "interact/placers/kiru_placer_decorator_base.h"
@@ -11,18 +12,12 @@ namespace kiru {
 void KiruHolderAreaDropper::Init() {
   KiruHolderDecorator::Init();
   InitNode();
-  if (!dropAreaCollider) dropAreaCollider = TrsKiru()->Require<Collider>(DropAreaPath());
 }
 
-void KiruHolderAreaDropper::InitNode() {
-  trsMin = TrsKiru()->Require("min");
-  trsMax = TrsKiru()->Require("max");
-}
-
-void KiruHolderAreaDropper::SetDropNodes(Ref<Node> min, Ref<Node> max, Ref<Collider> dropArea) {
-  trsMin = min;
-  trsMax = max;
-  dropAreaCollider = dropArea;
+void KiruHolderAreaDropper::FindDropNodes(const Node& parent) {
+  trsMin = parent.Require("min");
+  trsMax = parent.Require("max");
+  dropAreaCollider = parent.Require<Collider>("droparea");
 }
 
 bool KiruHolderAreaDropper::GetHolderFilterCondition(const Placer& placer, const RayHit& hit) const {
@@ -57,10 +52,8 @@ Routine KiruHolderAreaDropper::AnimRoutine() {
   co_await NextFrame{};
   // It is drawn all the way down as it will be when it has landed.
   const Ref<Node> node = falling_->TrsKiru();
-  const Vec2 origin = node->Position();
-  node->SetXY(target_);
-  UnitInScene()->ReorderAll(*this);
-  node->SetPosition({origin, UnitInScene()->KiruScene()->Position().z});
+  ReorderAsIfAt(*node, target_, [this] { UnitInScene()->ReorderAll(*this); });
+  node->SetPosition({Vec2(node->Position()), UnitInScene()->KiruScene()->Position().z});
 
   Routine fall = FallAndBounceRoutine(node, target_);
   co_await fall;

@@ -23,9 +23,8 @@ class KiruHolderAreaDropper : public KiruHolderDecorator {
   std::optional<int> PlaceTypeCheck(Placer&) override { return kPolygonArea; }
   void OnPlacerLeft(KiruIndex placer) override;
 
-  // Finds what GetDropPoint needs.
-  virtual void InitNode();
-  virtual std::string_view DropAreaPath() const { return "droparea"; }
+  // Finds the drop area and what GetDropPoint needs.
+  virtual void InitNode() { FindDropNodes(*TrsKiru()); }
   // The line from "min" to "max", taken at the first drop, when the unit stands in its place. A surface
   // that moves takes it afresh.
   virtual LandingLine MinMaxLine();
@@ -36,17 +35,17 @@ class KiruHolderAreaDropper : public KiruHolderDecorator {
   virtual void DropOverHandle(Placer&) {}
 
   bool IsOnDropArea(const RayHit& hit) const { return hit.collider == dropAreaCollider; }
-  // For a kind whose landing line and drop area lie deeper than its root: its InitNode names them.
-  void SetDropNodes(Ref<Node> min, Ref<Node> max, Ref<Collider> dropArea);
+  // "min", "max" and "droparea" below that node: the view's root, or the part of it that they move with.
+  void FindDropNodes(const Node& parent);
 
   Ref<Node> trsMin, trsMax;
+  Ref<Collider> dropAreaCollider;
 
  private:
   Routine AnimRoutine();
   void FinishFall();
   void StopAnimation();
 
-  Ref<Collider> dropAreaCollider;
   std::optional<LandingLine> _minMaxLine;
   // One unit falls at a time.
   RoutineHandle DropRoutine;

@@ -9,6 +9,7 @@ constexpr std::string_view END_NODE_NAME = "e";
 }  // namespace
 
 void KiruHolderMultiRangeAreaDropper::InitNode() {
+  dropAreaCollider = TrsKiru()->Require<Collider>("droparea");
   Ranges = TrsKiru()->Require("points")->Children();
   if (Ranges.empty()) Fail("{} has no range under its points", TrsKiru()->Path());
 }

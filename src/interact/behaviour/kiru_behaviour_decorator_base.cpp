@@ -1,5 +1,6 @@
 #include "interact/behaviour/kiru_behaviour_decorator_base.h"
 
+#include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "framework/data/data_manager.h"
 #include "interact/model/kiru_scene.h"
@@ -34,17 +35,24 @@ const TableRow* KiruBehaviourDecoratorBase::GetConfigType(int behaviourId) {
 }
 
 void KiruBehaviourDecoratorBase::ReOrder(int baseOrder, bool ifSaveOrder) {
+  const int method = KiruUnitCfg().specificOrderMethod;
+  if (method == 0) return inner_->ReOrder(baseOrder, ifSaveOrder);
+  KiruBehaviourDecoratorBase* named = FindOrderingBehaviour(method);
+  if (!named) {
+    Log("{} is to be ordered by behaviour {}, which it does not have", KiruUnitCfg().unitName, method);
+    return inner_->ReOrder(baseOrder, ifSaveOrder);
+  }
   // A named behaviour that has no ordering of its own comes back here, and the call must then go inwards.
-  KiruBehaviourDecoratorBase* named = FindOrderingBehaviour();
-  if (!named || named->ordering_) return inner_->ReOrder(baseOrder, ifSaveOrder);
+  if (named->ordering_) {
+    Log("{} is to be ordered by behaviour {}, which does not order", KiruUnitCfg().unitName, method);
+    return inner_->ReOrder(baseOrder, ifSaveOrder);
+  }
   named->ordering_ = true;
   const Finally done([named] { named->ordering_ = false; });
   named->ReOrder(baseOrder, ifSaveOrder);
 }
 
-KiruBehaviourDecoratorBase* KiruBehaviourDecoratorBase::FindOrderingBehaviour() const {
-  const int method = KiruUnitCfg().specificOrderMethod;
-  if (method == 0) return nullptr;
+KiruBehaviourDecoratorBase* KiruBehaviourDecoratorBase::FindOrderingBehaviour(int method) const {
   for (IKiruUnit* link = Outermost().Get(); link && link->Decorator(); link = link->Decorator()) {
     auto* behaviour = static_cast<KiruBehaviourDecoratorBase*>(link);
     if (BehaviourCategoryOf(behaviour->behaviourId_) == BehaviourCategoryOf(method)) return behaviour;

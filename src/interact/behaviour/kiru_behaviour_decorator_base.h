@@ -18,7 +18,8 @@ class KiruBehaviourDecoratorBase : public IKiruUnit {
   // The behaviour's row, for the categories from dropper to placer; else null.
   static const TableRow* GetConfigType(int behaviourId);
 
-  // Goes to the behaviour that the unit's row names in specificOrderMethod, or else inwards.
+  // Goes to the behaviour that the unit's row names in specificOrderMethod. When the unit lacks that
+  // behaviour, or the behaviour does not order, the call goes inwards with a line in the log.
   void ReOrder(int baseOrder, bool ifSaveOrder) override;
   void Dispose() override;
 
@@ -76,7 +77,7 @@ class KiruBehaviourDecoratorBase : public IKiruUnit {
   static KiruIndex AddresseeOf(const DKValue<KiruIndex, Values...>& payload) {
     return payload.key;
   }
-  KiruBehaviourDecoratorBase* FindOrderingBehaviour() const;
+  KiruBehaviourDecoratorBase* FindOrderingBehaviour(int specificOrderMethod) const;
 
   Owned<IKiruUnit> inner_;
   int behaviourId_;

@@ -42,11 +42,14 @@ void Catcher::AddEvent() {
 }
 
 void Catcher::Dispose() {
-  // What rides here would lose its node with this unit's, so it falls to another surface.
+  // What rides here would lose its node with this unit's, so it falls to another surface. It is let go
+  // rather than picked up, which a role would take for the start of a drag.
   if (listedIn_) listedIn_->SceneDropperCatcher.Remove(UnitIndex());
   for (const Ref<IKiruUnit>& rider : ContainedUnits().Values()) {
-    if (!rider->TrsKiru()->IsUnder(Surface())) continue;
-    Events().Dispatch<EGameEvent::START_MOVE_DRAGGER>(rider->UnitIndex());
+    const Ref<KiruDropperDecorator> dropper = rider->GetTargetBehaviourDecorator<KiruDropperDecorator>();
+    if (!dropper || dropper->DropperCatcher() != this) continue;
+    dropper->StopAnimation();
+    RemoveDropperFromCatcher(*dropper);
     Events().Dispatch<EGameEvent::UNIT_PLACE_INVALID_TRY_TO_DROP>(rider->UnitIndex());
   }
   KiruBehaviourDecoratorBase::Dispose();

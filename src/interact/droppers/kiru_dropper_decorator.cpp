@@ -56,7 +56,15 @@ Ref<KiruDropperDecorator::Catcher> KiruDropperDecorator::CanFindAValidDropperCat
 void KiruDropperDecorator::DropToTheDropperCatcher(Catcher& catcher) {
   landing_ = catcher.GetTheLatestPointByDropper(TrsKiru()->Position()) - DropNodeOffset();
   StopAnimation();
+  fallTarget_ = catcher;
   DropRoutine = StartRoutine(*this, AnimRoutine(catcher));
+}
+
+void KiruDropperDecorator::FinishFall() {
+  if (!IsFalling()) return;
+  StopAnimation();
+  if (fallTarget_) fallTarget_->SetDropperOnCatcher(*this, false);
+  TrsKiru()->SetXY(landing_);
 }
 
 Routine KiruDropperDecorator::AnimRoutine(Ref<Catcher> catcher) {

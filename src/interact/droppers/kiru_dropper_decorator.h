@@ -21,6 +21,8 @@ class KiruDropperDecorator : public KiruBehaviourDecoratorBase {
   // Where the root is to land.
   Vec2 DropperPos() const { return landing_; }
   bool IsFalling() const { return static_cast<bool>(DropRoutine); }
+  // Puts a falling unit where it was falling to, on its catcher, at once and without a sound.
+  void FinishFall();
   // The height by which its catcher sorts it: during a fall, the height it will have.
   float DropperOrderCondition() const;
   void StopAnimation() { DropRoutine.Stop(); }
@@ -48,6 +50,8 @@ class KiruDropperDecorator : public KiruBehaviourDecoratorBase {
   void RemoveDropperDataHandle();
 
   Ref<Catcher> catcher_;
+  // Where the fall under way goes. It rides there from the fall's second frame on.
+  Ref<Catcher> fallTarget_;
   Vec2 landing_{0};
   RoutineHandle DropRoutine;
 };

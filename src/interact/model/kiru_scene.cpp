@@ -184,7 +184,9 @@ void AbsKiruScene::ReorderAll(IKiruUnit& unit) {
 }
 
 Ref<IKiruUnit> AbsKiruScene::OutermostCarrierOf(const IKiruUnit& unit) const {
-  if (unit.IsStoredInSceneUnits()) return {};
+  // Asked of the whole unit: a link within, such as a role's holder, does not see that an outer placer is
+  // held.
+  if (unit.Outermost()->IsStoredInSceneUnits()) return {};
   for (const auto& [index, other] : SceneUnitDict) {
     const Ref<Node> node = other->TrsKiru();
     if (node->Parent() == root_ && index != unit.UnitIndex() && unit.TrsKiru()->IsUnder(*node)) return other;

@@ -30,8 +30,9 @@ void DragInfUnits_CB::OnDragStart(KiruGesture& gesture) {
   const Vec3 touched = KiruInteractUtils::ScreenPosToScenePos(gesture.ScreenPos);
   item->TrsKiru()->SetPosition(touched);
   Effects().PlayStarEffAtPos(touched);
-  PlayListedSound(0);
+  PlayHandOutSound();
 
+  curCreateUnit_ = item;
   newGesture = gesture.Clone();
   newGesture->RaycastRes.erase(newGesture->RaycastRes.begin());
   newGesture->FirstCollider = draggerUnit->DragCollider();
@@ -63,6 +64,7 @@ void DragInfUnits_CB::LetGo() {
   if (const Ref<KiruDraggerDecorator> dragger = std::exchange(draggerUnit, {}))
     dragger->OnEndDragUnit(*newGesture);
   newGesture = {};
+  curCreateUnit_ = {};
 }
 
 }  // namespace kiru

@@ -69,9 +69,13 @@ void RoleHead::Swallow(KiruIndex food) {
 }
 
 void RoleHead::GrowGrassOnTheHead() {
-  if (spGrass->GetNode().IsActive()) return;
+  if (ifGrowing) return;
+  ifGrowing = true;
   spGrass->GetNode().SetActive(true);
-  WaitHandle::StartAfterSeconds(*this, kGrassSeconds, [this] { spGrass->GetNode().SetActive(false); });
+  WaitHandle::StartAfterSeconds(*this, kGrassSeconds, [this] {
+    spGrass->GetNode().SetActive(false);
+    ifGrowing = false;
+  });
 }
 
 void FakeRoleHead::SetUp() {

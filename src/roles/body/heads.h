@@ -51,6 +51,7 @@ class RoleHead final : public IBodyHead {
   Ref<Collider> MouseCollider;
   // The latest.
   KiruIndex EatenFood;
+  bool ifGrowing = false;
 
  private:
   void SetUp() override;

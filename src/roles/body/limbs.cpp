@@ -20,6 +20,23 @@ struct SwingVelocities {
   float RoleResetVelocity = 1;
 };
 
+// One step of a critically damped spring whose decay is the usual cubic approximation. The swing is defined
+// by this step: at such short times the exact decay of SmoothDamp settles a limb faster.
+float Damp(float current, float target, float& velocity, float smoothSeconds, float deltaSeconds) {
+  const float omega = 2 / std::max(smoothSeconds, 1e-4f);
+  const float k = omega * deltaSeconds;
+  const float decay = 1 / (1 + k + 0.48f * k * k + 0.235f * k * k * k);
+  const float change = current - target;
+  const float push = (velocity + omega * change) * deltaSeconds;
+  velocity = (velocity - omega * push) * decay;
+  const float result = target + (change + push) * decay;
+  if ((target - current > 0) == (result > target)) {
+    velocity = 0;
+    return target;
+  }
+  return result;
+}
+
 }  // namespace
 
 void RoleLimb::SetUp() {
@@ -32,9 +49,9 @@ void RoleLimb::MoveWithInertia(Vec3, Vec3 moveDelta) {
   const float delta = Time().Delta();
   const float angle = DeltaDegrees(0, BodyRoot->LocalRotation());
   const float target = std::abs(moveDelta.x) <= ROLE_ROTATE_THRESHOLD
-                           ? SmoothDamp(angle, OrginZVal(), resetVelocity, ROLE_RESET_SMOOTH_TIME, delta)
+                           ? Damp(angle, OrginZVal(), resetVelocity, ROLE_RESET_SMOOTH_TIME, delta)
                            : Clamped(angle - moveDelta.x * ROLE_ROTATE_RATIO);
-  BodyRoot->SetLocalRotation(SmoothDamp(angle, target, moveVelocity, ROLE_MOVE_SMOOTH_TIME, delta));
+  BodyRoot->SetLocalRotation(Damp(angle, target, moveVelocity, ROLE_MOVE_SMOOTH_TIME, delta));
 }
 
 void RoleArm::SetUp() {

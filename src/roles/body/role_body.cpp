@@ -39,8 +39,8 @@ void RoleBody::ReOrder(int baseOrder, bool ifSaveOrder) {
 
 void RoleBody::MoveWithInertia() {
   const Vec3 position = RoleRoot()->Position();
-  const Vec3 step = position - std::exchange(latestRolePos, position);
-  if (ifOpenInertia) OnUpdate.Raise(position, step);
+  RoleMoveDelta = position - std::exchange(latestRolePos, position);
+  if (ifOpenInertia) OnUpdate.Raise(position, RoleMoveDelta);
 }
 
 // --- Hands

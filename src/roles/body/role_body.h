@@ -61,6 +61,8 @@ class RoleBody : public IRoleBody {
   bool ifAnma = false;
   // Whether an arm may reach for an item that is held out.
   bool ifItemApproachingEffect = true;
+  // How far the role moved in the last frame, whether its limbs swing or not.
+  Vec3 RoleMoveDelta{0};
 
  protected:
   void SetUp() override;

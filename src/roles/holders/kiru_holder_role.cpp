@@ -79,26 +79,26 @@ bool Role::CanBeSelected(const UnitHit& hit, const UnitHits& hits) const {
 // --- Drawing order
 
 void Role::InitRoleViewCallbacks() {
-  using Hat = KiruPlacerRoleRelatedHeadwear;
-  Body().BackHeadwearReorderAct = [this](int order) {
-    const Ref<Hat> hat = Headwear.As<Hat>();
-    return hat ? hat->BackReorder(order) : order;
-  };
-  Body().ForeHeadwearReorderAct = [this](int order) {
-    const Ref<Hat> hat = Headwear.As<Hat>();
-    return hat ? hat->ForeReorder(order) : ReorderHandheld(Headwear, order);
-  };
-  Body().LeftHandheldReorderAct = [this](int order) { return ReorderHandheld(LefthandItem, order); };
-  Body().RightHandheldReorderAct = [this](int order) { return ReorderHandheld(RighthandItem, order); };
+  Body().BackHeadwearReorderAct = [this](int order) { return ReorderBackHeadwear(order); };
+  Body().ForeHeadwearReorderAct = [this](int order) { return ReorderForeHeadwear(order); };
+  Body().LeftHandheldReorderAct = [this](int order) { return ReorderleftHandheld(order); };
+  Body().RightHandheldReorderAct = [this](int order) { return ReorderRightHandheld(order); };
 }
 
-// A new hat or item takes more numbers, which those in front must make room for, also on the same floor.
-void Role::ReorderWithNeighbours() {
-  const Ref<AbsKiruScene> scene = UnitInScene();
-  if (!scene) return;
-  scene->ReorderAll(*this);
-  scene->ReorderFromFirst();
+int Role::ReorderBackHeadwear(int baseOrder) {
+  const Ref<KiruPlacerRoleRelatedHeadwear> hat = Headwear.As<KiruPlacerRoleRelatedHeadwear>();
+  return hat ? hat->BackReorder(baseOrder) : baseOrder;
 }
+
+// A hat without a back is drawn whole in front of the head.
+int Role::ReorderForeHeadwear(int baseOrder) {
+  const Ref<KiruPlacerRoleRelatedHeadwear> hat = Headwear.As<KiruPlacerRoleRelatedHeadwear>();
+  return hat ? hat->ForeReorder(baseOrder) : ReorderHandheld(Headwear, baseOrder);
+}
+
+int Role::ReorderleftHandheld(int baseOrder) { return ReorderHandheld(LefthandItem, baseOrder); }
+
+int Role::ReorderRightHandheld(int baseOrder) { return ReorderHandheld(RighthandItem, baseOrder); }
 
 // --- Scenes
 

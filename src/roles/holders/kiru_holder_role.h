@@ -45,6 +45,8 @@ class KiruHolderRoleNew : public KiruHolderDecorator {
   bool CanBeSelected(const UnitHit& hit, const UnitHits& hits) const override;
   void ReOrder(int baseOrder, bool ifSaveOrder) override { view_.ReOrder(baseOrder, ifSaveOrder); }
   void RemovePlacer(Placer& placer) override;
+  // Puts down what it wears and holds, which would otherwise lose their nodes with its own.
+  void Dispose() override;
 
   const kiruRoleItem& KiruRoleCfg;
   Ref<Item> Clothes;
@@ -60,6 +62,12 @@ class KiruHolderRoleNew : public KiruHolderDecorator {
   void AddEvent() override;
   virtual void InitRoleViewCallbacks();
   virtual void LoadDefaultClothes();
+  // What the role wears and holds, numbered as its body asks while it orders itself. Each gives the last
+  // number used.
+  virtual int ReorderBackHeadwear(int baseOrder);
+  virtual int ReorderForeHeadwear(int baseOrder);
+  virtual int ReorderleftHandheld(int baseOrder);
+  virtual int ReorderRightHandheld(int baseOrder);
 
   // Eats, holds or wears the item, in place of what was there.
   virtual void SetPlacerOnRoleHandle(Item& item, EBodyColliderType part, bool ifEffect);
@@ -97,7 +105,6 @@ class KiruHolderRoleNew : public KiruHolderDecorator {
   void LetGo(bool ifLeft);
   void DropFromHand(bool ifLeft);
   void PutDown(Item& item);
-  void ReorderWithNeighbours();
 
   void AddBodyEvents();
   void RoleInWaterHandle(const Payload<EGameEvent::ROLE_IN_WATER_STATE>& state);

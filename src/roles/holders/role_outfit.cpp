@@ -102,7 +102,8 @@ void Role::ChangeClothes(Item& item, bool ifEffect) {
 void Role::ChangeHeadwear(Item& item, bool ifEffect) {
   TakeOffHeadwear(true);
   PutOnHeadwear(item, ifEffect);
-  ReorderWithNeighbours();
+  // A hat takes more numbers than the last one, which those in front make room for.
+  if (const Ref<AbsKiruScene> scene = UnitInScene()) scene->ReorderAll(*this);
 }
 
 void Role::ChangeHandItem(Item& item, bool ifLeft) {
@@ -113,7 +114,7 @@ void Role::ChangeHandItem(Item& item, bool ifLeft) {
   Events().Dispatch<EGameEvent::SET_UNIT_HANDHELD_STATE>(
       {item.UnitIndex(), true, grip.position, grip.rotation});
   item.LoadPlaceAtRoleHandSpecificPos(ifLeft);
-  ReorderWithNeighbours();
+  if (const Ref<AbsKiruScene> scene = UnitInScene()) scene->ReorderFromFirst();
 }
 
 void Role::PutOnClothes(Item& item, bool ifEffect) {
@@ -259,6 +260,14 @@ void Role::RemovePlacer(Placer& placer) {
   // Rolled back or disposed out of a hand.
   if (LefthandItem == &placer) LetGo(true);
   if (RighthandItem == &placer) LetGo(false);
+}
+
+void Role::Dispose() {
+  TakeOffHeadwear(true);
+  TakeOffClothes(true);
+  DropLeftHandPlacer();
+  DropRightHandPlacer();
+  KiruHolderDecorator::Dispose();
 }
 
 // --- Water

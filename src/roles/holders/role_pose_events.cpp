@@ -20,6 +20,8 @@ void Role::AddBodyEvents() {
   ListenForOwnUnit<UPDATE_SPECIFIC_ROLE_INERTIA_STATE>(&Role::UpdateSpecificRoleInertiaStateHandle);
   ListenForOwnUnit<START_MOVE_DRAGGER>(&Role::StartMoveRoleHandle);
   ListenForOwnUnit<DRAGGER_MOVE_END>(&Role::EndMoveRoleHandle);
+  // A holder or a catcher that lets the role go raises 20 with no 22 after it, so the fall ends the laugh.
+  ListenForOwnUnit<UNIT_PLACE_INVALID_TRY_TO_DROP>(&Role::EndMoveRoleHandle);
   ListenForOwnUnit<TRY_SET_ROLE_AS_SEATED_STATE>(&Role::Try2SetRoleSeatedHandle);
   ListenForOwnUnit<TRY_SET_ROLE_STAND_FROM_SEATED_STATE>(&Role::RoleTryStandFromSeatedStateHandle);
   ListenForOwnUnit<TRY_SET_ROLE_AS_DOUBLEBAR_STATE>(&Role::RoleTrySetDoublebarStateHandle);
@@ -49,7 +51,8 @@ void Role::CheckHandheldApproachingHandle(KiruIndex item) {
 void Role::UpdateRoleInertiaStateHandle(const DKValue<Ref<IKiruScene>, bool>& state) {
   RoleBody& body = *view_.FullBody();
   const bool holdsPose = body.IfHanging || body.IfLying || body.IfDoubleBar || body.ifAnma;
-  if (state.key == UnitInScene() && !holdsPose) body.ifOpenInertia = state.value;
+  // Roles in the drawer are in no venue, and are not meant.
+  if (state.key && state.key == UnitInScene() && !holdsPose) body.ifOpenInertia = state.value;
 }
 
 void Role::UpdateSpecificRoleInertiaStateHandle(const DKValue<KiruIndex, bool>& state) {

@@ -22,8 +22,10 @@ int Hat::ForeReorder(int baseOrder) { return HeadwearView().ForeReorder(baseOrde
 
 void Hat::OnStartMoveDraggerHandle() {
   KiruPlacerRoleRelated::OnStartMoveDraggerHandle();
-  ShowBack(false);
+  HeadwearStartMoveDraggerExtraHandle();
 }
+
+void Hat::HeadwearStartMoveDraggerExtraHandle() { ShowBack(false); }
 
 void Hat::RolePutonHeadwearHandle(const DKValue<KiruIndex, KiruIndex>& worn) {
   if (worn.value == UnitIndex()) ShowBack(true);

@@ -22,6 +22,8 @@ class KiruPlacerRoleRelatedHeadwear : public KiruPlacerRoleRelated {
   // Role, headwear.
   virtual void RolePutonHeadwearHandle(const DKValue<KiruIndex, KiruIndex>& worn);
   virtual void RoleTakeoffHeadwearHandle(const DKValue<KiruIndex, KiruIndex>& worn);
+  // Only a worn hat shows its back.
+  virtual void HeadwearStartMoveDraggerExtraHandle();
 
  private:
   void ShowBack(bool shown);

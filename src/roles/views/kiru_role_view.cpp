@@ -13,12 +13,15 @@ void KiruRoleView::SetUp() {
   AbsKiruView::SetUp();
   PutOnKiruObjLayer();
   TrsRoot = TrsKiru()->Require("bodyRoot");
+  TrsHeadRoot = TrsRoot->Find("head");
+  TrsBodyRoot = TrsRoot->Find("body");
+  CheckCollider = TrsKiru()->Require<Collider>("collider");
   mainBody_ = InitRole({.roleRoot = TrsKiru(),
                         .bodyRoot = TrsRoot,
-                        .head = TrsRoot->Find("head"),
-                        .body = TrsRoot->Find("body"),
+                        .head = TrsHeadRoot,
+                        .body = TrsBodyRoot,
                         .storedRoot = TrsKiru()->Require("storedRoot"),
-                        .wholeBody = TrsKiru()->Require<Collider>("collider")});
+                        .wholeBody = CheckCollider});
 }
 
 Owned<IRoleBody> KiruRoleView::InitRole(const BodyNodes& nodes) { return Create<RoleBody>(nodes); }

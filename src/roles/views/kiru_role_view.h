@@ -26,6 +26,12 @@ class KiruRoleView : public AbsKiruView {
   virtual void TakeOffClothes();
   void ReOrder(int baseOrder, bool ifSaveOrder) override;
 
+  // "bodyRoot", the whole figure; its "head" and "body"; the collider of the whole figure.
+  Ref<Node> TrsRoot;
+  Ref<Node> TrsHeadRoot;
+  Ref<Node> TrsBodyRoot;
+  Ref<Collider> CheckCollider;
+
  protected:
   void SetUp() override;
   void OnDestroy() override;
@@ -43,7 +49,6 @@ class KiruRoleView : public AbsKiruView {
   void ChangeToHangupAtPosHandle(const DKValue<Ref<KiruRoleView>, bool, Vec2>& request);
   void ExitHangupHandle(Ref<KiruRoleView> view);
 
-  Ref<Node> TrsRoot;
   Owned<IRoleBody> mainBody_;
 };
 

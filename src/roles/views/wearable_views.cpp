@@ -1,7 +1,6 @@
 #include "roles/views/wearable_views.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/assets/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -33,11 +32,9 @@ void KiruClothesView::SetUp() {
 }
 
 Ref<Sprite> KiruClothesView::LoadSpriteFromArray(std::string_view name) const {
-  const auto lowerCase = [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); };
-  for (const Ref<Sprite>& sprite : ClothesSprites) {
-    if (std::ranges::equal(sprite->Name(), name, {}, {}, lowerCase)) return sprite;
-  }
-  return {};
+  const auto named =
+      std::ranges::find(ClothesSprites, name, [](const Ref<Sprite>& sprite) { return sprite->Name(); });
+  return named == ClothesSprites.end() ? Ref<Sprite>{} : *named;
 }
 
 void KiruClothesView::ReOrder(int baseOrder, bool ifSaveOrder) {

@@ -16,7 +16,7 @@ class KiruClothesView : public AbsKiruView {
  public:
   KiruClothesView(Ref<Node> sceneRoot, const kiruAssetItem& asset);
 
-  // The one of ClothesSprites with that name; empty when there is none.
+  // The first of ClothesSprites with exactly that name; empty when there is none.
   Ref<Sprite> LoadSpriteFromArray(std::string_view name) const;
   void ReOrder(int baseOrder, bool ifSaveOrder) override;
 

@@ -21,8 +21,10 @@ class DrawerSwitch : public Object {
   ESwitchState State() const { return switchState; }
   bool IfSwitchAnimPlaying() const { return ifSwitchAnimPlaying; }
 
-  // Both are ignored during a slide.
+  // Each is ignored during a slide. A tap turns the drawer the other way; the setter sends it one way.
   void BtnSwitchHandle();
+  void SetSwitchState(ESwitchState state);
+  // Starts the slide, and counts it, but leaves the record to its callers.
   void ChangeSwitchState(ESwitchState state);
   // Shuts it at once, whatever it was doing.
   void ForceRolePanelHide();
@@ -32,15 +34,17 @@ class DrawerSwitch : public Object {
   void InterruptComplete() { ifTimerAvaliable = false; }
   void ResetWait();
 
+  // Raised as the roles are about to rise into view.
+  Signal<> OnShowingRoles;
   // Raised at the start of every closing, however it came about.
   Signal<> OnClosing;
   bool ifBtnSwitchValid = true;
   bool ifValidAutoHide = true;
 
  private:
-  Routine OpenRoutine();
-  Routine IdleRoutine();
-  Routine CloseRoutine();
+  Routine SwitchStateRoutine();
+  // For a tween's end: the routine goes on with that step.
+  Action StepTo(int step);
   void ShowPicture(std::string_view path);
   bool IsInterstitialTurn() const;
 
@@ -49,6 +53,7 @@ class DrawerSwitch : public Object {
   Ref<Image> img_switch;
 
   ESwitchState switchState = ESwitchState::Invalid;
+  int switchBtnProcess = 0;  // The slide's step; -1 once a forced closing has ended it.
   int SwitchRolePanelCount = 0;
   bool ifSwitchAnimPlaying = false;
   bool ifTimerAvaliable = false;

@@ -6,46 +6,46 @@
 #include "engine/ui/rect_tweens.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/data/data_manager.h"
-#include "framework/events/game_event_dispatcher.h"
 #include "framework/panels/gui_module.h"
 #include "framework/ui/base_adapter.h"
-#include "framework/ui/uui_event_mult_listener.h"
+#include "framework/util/while_alive.h"
 #include "interact/model/kiru_unit.h"
-#include "roles/kiru_roles_manager.h"
 #include "shell/hud/drawer_switch.h"
+#include "shell/hud/ui_kiru_interact.h"
 
 namespace kiru {
 namespace {
 
-constexpr Vec2 ITEM_SIZE{191.9f, 354.3f};
+constexpr Vec2 ITEM_SIZE{191.9f, 354.3f};  // Only the width counts.
 constexpr float ITEM_SPACING = 80;
 constexpr float CONTENT_HEIGHT = 141;
 constexpr float ROLE_FADE_TIME = 0.2f;
-// A drag lifts a role when it starts upwards by more than this many times its sideways movement.
-constexpr float HAUL_OUT_THRESHOLD = 2;
-
-bool IsLift(Vec2 delta) { return delta.y > HAUL_OUT_THRESHOLD * std::abs(delta.x); }
-
-void AnnounceDrag(bool dragging) {
-  Events().Dispatch<EGameEvent::UPDATE_TASK_VALID_STATE>(!dragging);
-  Events().Dispatch<EGameEvent::UPDATE_ROLEPANEL_SWITCHBTN_STATE>(!dragging);
-}
 
 }  // namespace
 
-RoleDrawer::RoleDrawer(Node& bar, DrawerSwitch& drawerSwitch)
-    : switch_(drawerSwitch),
+RoleDrawer::RoleDrawer(UIKiruInteract& hud, Node& bar, DrawerSwitch& drawerSwitch)
+    : hud_(hud),
+      switch_(drawerSwitch),
       go_roleBG(bar.Require("bg")),
+      rts_roles(bar.Require<UiRect>("roles")),
       sr_roles(bar.Require<ScrollView>("roles")),
       ba_content(bar.Require<BaseAdapter>("roles/content")),
       rts_tmpContent(bar.Require<UiRect>("roles/tmp_content")) {}
 
 void RoleDrawer::SetUp() {
+  KiruRoleItem::Shared& items = KiruRoleItem::Statics();
+  items.HaulOutItemHandle.Add(this, &RoleDrawer::HaulOutRoltItem);
+  items.SetBackItemHandle.Add(this, &RoleDrawer::SetCurHualOutItemBack);
+  items.InterruptTimerHandle.Add(&switch_, &DrawerSwitch::InterruptWait);
+  items.CompleteInterruptHandle.Add(&switch_, &DrawerSwitch::InterruptComplete);
+  items.ResetTimerHandle.Add(&switch_, &DrawerSwitch::ResetWait);
+  switch_.OnShowingRoles.Add(this, &RoleDrawer::InitRoles);
   switch_.OnClosing.Add(this, &RoleDrawer::AbandonDrag);
-  ba_content->Bind<KiruRoleItem>([this](Ref<Node> view, KiruRoleItem& item, int) {
-    item.Init(view);
+
+  ba_content->Bind<KiruRoleItem>([](Ref<Node> view, KiruRoleItem& item, int) {
+    item.Obj = view;
+    item.Init();
     item.LoadData();
-    Listen(item);
   });
   const Ref<PointerTrigger> background = go_roleBG->Add<PointerTrigger>();
   for (const PointerAction action : {PointerAction::BeginDrag, PointerAction::Drag, PointerAction::EndDrag}) {
@@ -55,30 +55,33 @@ void RoleDrawer::SetUp() {
 }
 
 void RoleDrawer::InitRoles() {
-  if (std::exchange(ifRoleListInit, true)) return;
-  for (const auto& [id, row] : Tables().p_kiruRole.Dict) {
-    if (row.isRealRole != 1) continue;
-    AllRoles.push_back(Create<KiruRoleItem>(KiruRolesManager::Instance().GetRolesFromPool(id)));
+  if (!ifRoleListInit) {
+    AllRoles.clear();
+    for (const auto& [id, row] : Tables().p_kiruRole.Dict) {
+      if (row.isRealRole == 1) AllRoles.push_back(items_.emplace_back(MakeItem(DKiruRole::FromRow(row))));
+    }
+    ba_content->Init(AllRoles, AdapterReloadType::Clear);
+    LayOut(Move::Jump);
   }
-  MakeMissingViews();
-  LayOut(Move::Jump);
+  rts_roles->GetNode().SetActive(true);
+  ifRoleListInit = true;
 }
 
-Owned<KiruRoleItem> RoleDrawer::HaulOutRoleImmediately(KiruIndex role) {
-  const auto found =
-      std::ranges::find(AllRoles, role, [](const auto& item) { return item->Role().UnitIndex(); });
-  if (found == AllRoles.end()) return nullptr;
+Ref<KiruRoleItem> RoleDrawer::HaulOutRoleImmediately(KiruIndex role) {
+  const auto found = std::ranges::find(
+      AllRoles, role, [](const Ref<KiruRoleItem>& item) { return item->Role().UnitIndex(); });
+  if (found == AllRoles.end()) return {};
+  const Ref<KiruRoleItem> item = *found;
   switch_.InterruptWait();
-  return Remove(**found, Move::Jump);
+  KiruRoleItem::Statics().CurHaulOutRole = item;
+  Remove(*item, Move::Jump);
+  return item;
 }
 
 void RoleDrawer::Dispose() {
   AbandonDrag();
-  for (const Owned<KiruRoleItem>& item : std::exchange(AllRoles, {})) item->Dispose();
-}
-
-bool RoleDrawer::CanAcceptUserInput() const {
-  return std::ranges::none_of(AllRoleTweener, [](const Tween& slide) { return static_cast<bool>(slide); });
+  for (const Ref<KiruRoleItem>& item : std::exchange(AllRoles, {})) item->Dispose();
+  items_.clear();
 }
 
 std::optional<Vec3> RoleDrawer::DrawerPointAt(Vec2 screenPos) const {
@@ -87,99 +90,62 @@ std::optional<Vec3> RoleDrawer::DrawerPointAt(Vec2 screenPos) const {
   return rts_tmpContent->ScreenToWorld(screenPos, camera);
 }
 
-// --- Fingers
-
-void RoleDrawer::Listen(KiruRoleItem& item) {
-  const auto unlessSliding = [this, &item](auto handler) {
-    return [this, &item, handler](Ref<Node>, const PointerEvent& event) {
-      if (!switch_.IfSwitchAnimPlaying()) (this->*handler)(item, event);
-    };
-  };
-  UUIEventMultListener& listener = *UUIEventMultListener::Get(item.View().GetNode());
-  listener.OnDown.Add(&switch_, &DrawerSwitch::InterruptComplete);
-  listener.OnUp.Add(&switch_, &DrawerSwitch::ResetWait);
-  listener.OnBeginDragWithData.Add(&item, unlessSliding(&RoleDrawer::OnBeginDrag));
-  listener.OnDragWithData.Add(&item, unlessSliding(&RoleDrawer::OnDrag));
-  listener.OnDragEndWithData.Add(&item, unlessSliding(&RoleDrawer::OnEndDrag));
+int RoleDrawer::GetCurRolesMaxOrder() const {
+  int order = KiruRoleItem::kBaseOrder;
+  for (const Ref<KiruRoleItem>& item : AllRoles) order = std::max(order, item->Role().RenderOrder().OrderMax);
+  return order;
 }
 
-void RoleDrawer::OnBeginDrag(KiruRoleItem& item, const PointerEvent& event) {
-  AnnounceDrag(true);
-  CurClickRole = item;
-  if (!CurHaulOutRole && IsLift(event.delta)) {
-    HaulOutRoltItem(item);
-  } else if (&item != CurHaulOutRole.get()) {
-    sr_roles->OnPointer(PointerAction::BeginDrag, event);
-  }
-}
-
-void RoleDrawer::OnDrag(KiruRoleItem& item, const PointerEvent& event) {
-  if (&item == CurHaulOutRole.get()) {
-    item.View().GetNode().SetPosition(rts_tmpContent->ScreenToWorld(event.position, *Gui().UICamera()));
-  } else if (CurClickRole == &item) {
-    sr_roles->OnPointer(PointerAction::Drag, event);
-  }
-}
-
-void RoleDrawer::OnEndDrag(KiruRoleItem& item, const PointerEvent& event) {
-  AnnounceDrag(false);
-  if (&item != CurHaulOutRole.get()) return sr_roles->OnPointer(PointerAction::EndDrag, event);
-
-  CurClickRole = nullptr;
-  if (DrawerPointAt(event.position)) {
-    SetCurHualOutItemBack();
-  } else {
-    std::exchange(CurHaulOutRole, nullptr)->DropIntoScene(event.position);
-  }
-}
-
-// The end of a drag never reaches a drawer that is closing.
+// The end of a drag never reaches a drawer that is closing, so the finger lets go of its role here.
 void RoleDrawer::AbandonDrag() {
-  if (CurHaulOutRole) SetCurHualOutItemBack();
-  if (!switch_.ifBtnSwitchValid) AnnounceDrag(false);
-  CurClickRole = nullptr;
+  KiruRoleItem::Shared& items = KiruRoleItem::Statics();
+  if (const Ref<KiruRoleItem> lifted = items.CurHaulOutRole; lifted && lifted->IsHaulOut()) lifted->PutBack();
+  if (!switch_.ifBtnSwitchValid) KiruRoleItem::AnnounceDrag(false);
+  items.CurClickRole = nullptr;
 }
 
+// Lifting re-centres the row.
 void RoleDrawer::HaulOutRoltItem(KiruRoleItem& item) {
   sr_roles->SetNormalizedPosition({0.5f, 0});
-  CurHaulOutRole = Remove(item, Move::Slide);
-  item.Lift(GetCurRolesMaxOrder() + 1);
+  Remove(item, Move::Slide);
 }
 
-void RoleDrawer::SetCurHualOutItemBack() {
-  KiruRoleItem& item = *CurHaulOutRole;
-  Insert(std::move(CurHaulOutRole), item.WorldX(), Move::Slide);
-  item.Settle();
+void RoleDrawer::SetCurHualOutItemBack(KiruRoleItem& item) {
+  if (KiruRoleItem::Statics().CurHaulOutRole != &item) return;
+  Insert(item, item.WorldX(), Move::Slide);
 }
-
-// --- The row
 
 void RoleDrawer::AddRole(IKiruUnit& role, float x, Move move) {
   switch_.InterruptWait();
-  Insert(Create<KiruRoleItem>(role), x, move);
+  Insert(*items_.emplace_back(MakeItem(DKiruRole::FromRole(role))), x, move);
 }
 
-void RoleDrawer::Insert(Owned<KiruRoleItem> item, float x, Move move) {
-  const auto inserted = AllRoles.insert(AllRoles.begin() + NearestSlot(x), std::move(item));
+Owned<KiruRoleItem> RoleDrawer::MakeItem(DKiruRole data) {
+  return Create<KiruRoleItem>(hud_, sr_roles, rts_tmpContent, data);
+}
+
+void RoleDrawer::Insert(KiruRoleItem& item, float x, Move move) {
+  AllRoles.insert(AllRoles.begin() + NearestSlot(x), item);
   MakeMissingViews();
-  LayOut(move, inserted->get());
+  LayOut(move, &item);
 }
 
-Owned<KiruRoleItem> RoleDrawer::Remove(const KiruRoleItem& item, Move move) {
-  const auto found = std::ranges::find(AllRoles, &item, &Owned<KiruRoleItem>::get);
-  Owned<KiruRoleItem> removed = std::move(*found);
-  AllRoles.erase(found);
+void RoleDrawer::Remove(const KiruRoleItem& item, Move move) {
+  std::erase(AllRoles, &item);
   LayOut(move);
-  return removed;
 }
 
+// Items that have gone to a venue are let go here, and a lifted one is listed too: else the list would forget
+// its view, and give it a second one when it came back.
 void RoleDrawer::MakeMissingViews() {
-  BaseAdapter::Items items(AllRoles.begin(), AllRoles.end());
-  // Or the adapter would forget it, and give it a second view when it comes back.
-  if (CurHaulOutRole) items.emplace_back(CurHaulOutRole);
-  ba_content->Init(items, AdapterReloadType::Add);
+  std::erase_if(items_, [](const Owned<KiruRoleItem>& item) { return !item->IsAlive(); });
+  BaseAdapter::Items views(AllRoles.begin(), AllRoles.end());
+  const Ref<KiruRoleItem> lifted = KiruRoleItem::Statics().CurHaulOutRole;
+  if (lifted && std::ranges::count(AllRoles, lifted) == 0) views.emplace_back(lifted);
+  ba_content->Init(views, AdapterReloadType::Add);
 }
 
+// A later re-layout stops the slides of an earlier one, which would otherwise pull the same items elsewhere.
 void RoleDrawer::LayOut(Move move, const KiruRoleItem* newcomer) {
   for (const Tween& slide : std::exchange(AllRoleTweener, {})) slide.Kill();
 
@@ -188,14 +154,26 @@ void RoleDrawer::LayOut(Move move, const KiruRoleItem* newcomer) {
   sr_roles->Content().SetSize({width, CONTENT_HEIGHT});
 
   Vec2 slot{(ITEM_SIZE.x - width) / 2, -CONTENT_HEIGHT / 2};
-  for (const Owned<KiruRoleItem>& item : AllRoles) {
-    if (move == Move::Jump || item.get() == newcomer) {
+  for (const Ref<KiruRoleItem>& item : AllRoles) {
+    if (move == Move::Jump || item == newcomer) {
       item->View().SetAnchoredPosition3D({slot, 0});
     } else {
-      AllRoleTweener.push_back(TweenAnchoredPosition(item->View(), slot, ROLE_FADE_TIME));
+      AllRoleTweener.push_back(
+          TweenAnchoredPosition(item->View(), slot, ROLE_FADE_TIME).OnComplete(WhileAlive(*this, [this] {
+            OnTweenerFinished();
+          })));
     }
     slot.x += pitch;
   }
+  curFinishTweenerNumber = 0;
+  TotalTweenerNumber = static_cast<int>(AllRoleTweener.size());
+  canAcceptUserInput_ = TotalTweenerNumber == 0;
+}
+
+void RoleDrawer::OnTweenerFinished() {
+  if (++curFinishTweenerNumber != TotalTweenerNumber) return;
+  canAcceptUserInput_ = true;
+  AllRoleTweener.clear();
 }
 
 // Beside the nearest item, on the side where the point is. Of two that are as near, the later counts.
@@ -209,13 +187,6 @@ int RoleDrawer::NearestSlot(float x) const {
     slot = offset >= 0 ? i + 1 : i;
   }
   return slot;
-}
-
-int RoleDrawer::GetCurRolesMaxOrder() const {
-  int order = KiruRoleItem::kBaseOrder;
-  for (const Owned<KiruRoleItem>& item : AllRoles)
-    order = std::max(order, item->Role().RenderOrder().OrderMax);
-  return order;
 }
 
 }  // namespace kiru

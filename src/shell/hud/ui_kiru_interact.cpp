@@ -53,7 +53,7 @@ Ref<UIKiruInteract> UIKiruInteract::Find() {
 void UIKiruInteract::OnInit() {
   Node& root = GetNode();
   switch_ = Create<DrawerSwitch>(*root.Require("b"));
-  drawer_ = Create<RoleDrawer>(*root.Require("b"), *switch_);
+  drawer_ = Create<RoleDrawer>(*this, *root.Require("b"), *switch_);
   btn_gametarget = root.Require("tr/btn_game/target");
 
   UUIEventMultListener::Get(root.Require("tl/btn_back"))
@@ -155,11 +155,12 @@ void UIKiruInteract::OnSceneLoadedHandle() {
 void UIKiruInteract::LoadCurSceneRoleOriginData(AbsKiruScene& scene) {
   for (const DSceneRolePos& place : scene.SceneRolePosDict.Values()) {
     if (!HasContainer(scene, place)) continue;
-    if (const Owned<KiruRoleItem> item = drawer_->HaulOutRoleImmediately(place.RoleIndex)) {
+    if (const Ref<KiruRoleItem> item = drawer_->HaulOutRoleImmediately(place.RoleIndex)) {
       item->RestoreInScene(scene, place);
     }
   }
   scene.ReOrder(0, true);
+  KiruRoleItem::Statics().CurHaulOutRole = nullptr;
 }
 
 }  // namespace kiru

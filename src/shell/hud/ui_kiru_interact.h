@@ -30,11 +30,16 @@ class UIKiruInteract final : public UIBase, public IRoleDrawer {
   }
 
   ESwitchState SwitchState() const { return switch_->State(); }
-  void SetSwitchState(ESwitchState state) { switch_->ChangeSwitchState(state); }
+  void SetSwitchState(ESwitchState state) { switch_->SetSwitchState(state); }
+  bool IfSwitchAnimPlaying() const { return switch_->IfSwitchAnimPlaying(); }
   const RoleDrawer& Drawer() const { return *drawer_; }
+  int GetCurRolesMaxOrder() const { return drawer_->GetCurRolesMaxOrder(); }
 
-  // Slides the drawer shut, if it is open.
+  // Slides the drawer shut, if it is open. The second is the same for callers that hold a handler.
   void HideRolePanel();
+  void HideRolePanelHandle() { HideRolePanel(); }
+  // Every re-layout sizes the drawer's content itself, so there is nothing left to fit.
+  void FitContent() {}
   // Plays the sound for a panel's opening or closing.
   static void PanelStateChange(bool open);
 

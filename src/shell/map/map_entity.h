@@ -23,6 +23,10 @@ class MapRoleView : public MapUnitView {
 class MapEntity : public MapObject {
  public:
   using MapObject::MapObject;
+
+ protected:
+  // The avatar and the townspeople each make their own.
+  void InitView() override {}
 };
 
 class MapPlayerView final : public MapRoleView {

@@ -1,5 +1,6 @@
 #include "shell/map/map_house_point.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "framework/data/rows.h"
 #include "framework/events/game_event_dispatcher.h"
@@ -37,6 +38,7 @@ MapHousePoint::MapHousePoint(Node& node) : MapObject(node), house_(HouseOf(node)
 
 // A child's very first door opens with no interstitial.
 void MapHousePoint::OnCollideWithPlayer() {
+  Log("door {} touched, first entry {}", house_.name, Player().ifFirstEnterScene);
   if (Player().ifFirstEnterScene != 0) {
     EnterSceneHandle();
     Events().Dispatch<BXGGameEvent::UPDATE_PLAYER_IF_FIRST_ENTER_SCENE>();

@@ -21,19 +21,20 @@ class MapHousePoint final : public MapObject {
   struct House {
     std::string_view name;  // Of the door's node.
     int sceneId;
+    int spare;            // A second number of each house, which nothing reads.
     Vec2 returnPosition;  // Where the avatar stands afterwards, in the map's own space.
   };
 
   static constexpr auto HouseSceneDict = std::to_array<House>({
-      {"1", 15, {16.59f, 7.54f}},   // Racket hall.
-      {"2", 13, {11.94f, 12.81f}},  // Paddock.
-      {"3", 18, {20.04f, 22.97f}},  // Ballpark.
-      {"4", 16, {29.17f, 15.14f}},  // Stadium.
-      {"5", 14, {32.15f, 23.26f}},  // Court.
-      {"6", 11, {41.98f, 23.9f}},   // Clubhouse.
-      {"7", 12, {36.92f, 16.11f}},  // Gym.
-      {"8", 17, {35.76f, 8.61f}},   // Pool, west door.
-      {"9", 17, {45.47f, 9.37f}},   // Pool, east door.
+      {"1", 15, 3, {16.59f, 7.54f}},   // Racket hall.
+      {"2", 13, 2, {11.94f, 12.81f}},  // Paddock.
+      {"3", 18, 4, {20.04f, 22.97f}},  // Ballpark.
+      {"4", 16, 0, {29.17f, 15.14f}},  // Stadium.
+      {"5", 14, 1, {32.15f, 23.26f}},  // Court.
+      {"6", 11, 1, {41.98f, 23.9f}},   // Clubhouse.
+      {"7", 12, 1, {36.92f, 16.11f}},  // Gym.
+      {"8", 17, 1, {35.76f, 8.61f}},   // Pool, west door.
+      {"9", 17, 1, {45.47f, 9.37f}},   // Pool, east door.
   });
 
   // Throws when the node is not named after a house.

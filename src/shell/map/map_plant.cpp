@@ -28,10 +28,12 @@ struct AllTrees {
   bool ifGiftDropping = false;
 };
 
-bool RollGift() {
-  if (MapPlantView::IfGiftDropping() || BigmapManager::Instance().IsBusy()) return false;
-  const auto& [outcome, noGiftWeight] = GameConfig::CollideTreeRateDict.front();
-  return noGiftWeight < Random().Range(1, MapPlantView::RandomMaxVal());
+constexpr int kNoGift = 0;  // The outcome whose weight a roll must beat.
+
+int WeightOf(int outcome) {
+  const auto found = std::ranges::find(GameConfig::CollideTreeRateDict, outcome,
+                                       [](const auto& entry) { return entry.key; });
+  return found == GameConfig::CollideTreeRateDict.end() ? 0 : found->value;
 }
 
 }  // namespace
@@ -44,9 +46,16 @@ void MapPlantView::SetUp() { AnimTree->OnComplete.Add(this, &MapPlantView::OnAni
 bool MapPlantView::IfGiftDropping() { return Global<AllTrees>().ifGiftDropping; }
 
 int MapPlantView::RandomMaxVal() {
-  int sum = 0;
-  for (const auto& [outcome, weight] : GameConfig::CollideTreeRateDict) sum += weight;
-  return sum + 1;
+  if (randomMaxVal == 0) {
+    for (const auto& [outcome, weight] : GameConfig::CollideTreeRateDict) randomMaxVal += weight;
+    randomMaxVal += 1;
+  }
+  return randomMaxVal;
+}
+
+bool MapPlantView::RollGift() {
+  if (IfGiftDropping() || BigmapManager::Instance().IsBusy()) return false;
+  return WeightOf(kNoGift) < Random().Range(1, RandomMaxVal());
 }
 
 int MapPlantView::Reorder(int baseOrder) {

@@ -17,15 +17,18 @@ class MapPlantView final : public MapUnitView {
 
   // Some tree's gift is falling. Meanwhile no other tree gives one, and no door opens.
   static bool IfGiftDropping();
-  // The gift roll is a number from 1 up to but not including this.
-  static int RandomMaxVal();
+  // The gift roll is a number from 1 up to but not including this: one more than all the weights together.
+  int RandomMaxVal();
 
  private:
   void SetUp() override;
   void OnAnimStateHandler(const std::string& animation);
 
+  bool RollGift();
+
   Ref<Armature> AnimTree;
-  bool ifTriggerAnim = false;
+  bool ifTriggerAnim = false;  // A shake is playing.
+  int randomMaxVal = 0;        // Until the first roll.
 };
 
 // A tree that shakes when the avatar walks into it, and sometimes drops a gift.

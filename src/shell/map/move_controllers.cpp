@@ -1,6 +1,7 @@
 #include "shell/map/move_controllers.h"
 
 #include "engine/assets/fields.h"
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -66,7 +67,10 @@ void RoleMoveController::InitBigCameraState() {
   const float halfWidth = halfHeight * Screen().Aspect();
   CamMoveXRange = townX + Vec2(halfWidth, -halfWidth);
   CamMoveYRange = townY + Vec2(halfHeight, -halfHeight);
-  SyncCameraPos();
+  Log("town camera x {} to {}, y {} to {}", CamMoveXRange.x, CamMoveXRange.y, CamMoveYRange.x,
+      CamMoveYRange.y);
+  // A step of nothing, which places the camera.
+  Move2Target(Vec2(0));
 }
 
 void NPCMoveController::OnCreate() {

@@ -30,7 +30,8 @@ class WalkAnimator : public Script {
   void OnCreate() override;
 
   Ref<Armature> roleAmt;
-  std::string latestAnimName;
+  std::string latestAnimName;  // The one started last.
+  std::string curAnimName;     // Not read: the one started last is what counts.
 };
 
 // The avatar's figure faces right.

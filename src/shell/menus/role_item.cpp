@@ -12,7 +12,10 @@
 namespace kiru {
 namespace {
 
-constexpr std::array kScenes{11, 14, 13, 18, 15, 16, 12, 17, 11, 11, 11, 11};
+constexpr int kFallbackScene = 11;
+constexpr std::array Scenes{11, 14, 13, 18, 15, 16, 12, 17, 11, 11, 11, 11};
+// Venues that the menu must not lead to; the fallback stands in for them.
+constexpr std::array<int, 0> Invalids{};
 constexpr Seconds ClickDuration{0.7f};
 constexpr std::string_view HD_ANIM_NAME = "hd";      // Idle.
 constexpr std::string_view HOVER_ANIM_NAME = "dj1";  // Getting ready.
@@ -33,10 +36,11 @@ void RoleItem::SetUp() {
   Events().AddEventListener<QTRGameEvent::CLICK_ROLE_ITEM>(this, &RoleItem::ClickHandle);
   dbAnim->SetTimeScale(1);
   dbAnim->Play(HD_ANIM_NAME);
+  roleState = ERoleState::Idle;
 }
 
 void RoleItem::HoverHandle(const PointerEvent& event) {
-  if (roleAnimRoutine || Global<AllRoleItems>().CurClickItem == this || !IsUnder(event)) return;
+  if (roleState != ERoleState::Idle || !IsUnder(event)) return;
   roleAnimRoutine = StartRoutine(*this, HoverRoutine());
 }
 
@@ -44,6 +48,8 @@ void RoleItem::ClickHandle(const PointerEvent& event) {
   Ref<RoleItem>& clicked = Global<AllRoleItems>().CurClickItem;
   if (clicked || !IsUnder(event)) return;
   clicked = this;
+  if (roleState == ERoleState::Click) return;
+  roleState = ERoleState::Click;
   roleAnimRoutine.Stop();
   roleAnimRoutine = StartRoutine(*this, ClickRoutine());
 }
@@ -54,6 +60,7 @@ bool RoleItem::IsUnder(const PointerEvent& event) const {
 }
 
 Routine RoleItem::HoverRoutine() {
+  roleState = ERoleState::Hovering;
   dbAnim->Play(HOVER_ANIM_NAME, 1);
   while (dbAnim->IsPlaying()) co_await NextFrame{};
   dbAnim->Play(CLICK_ANIM_NAME, 1);
@@ -63,6 +70,7 @@ Routine RoleItem::HoverRoutine() {
   while (dbAnim->IsPlaying()) co_await NextFrame{};
   dbAnim->SetTimeScale(1);
   dbAnim->Play(HD_ANIM_NAME);
+  roleState = ERoleState::Idle;
 }
 
 Routine RoleItem::ClickRoutine() {
@@ -80,7 +88,8 @@ Routine RoleItem::ClickRoutine() {
 }
 
 void RoleItem::EnterSceneHandle() const {
-  const int sceneId = kScenes.at(Index);
+  const int listed = Scenes.at(Index);
+  const int sceneId = std::ranges::count(Invalids, listed) != 0 ? kFallbackScene : listed;
   Gui().ClosePanel(UIPanelID::SelectScene, EUIpanelCloseType::Dispose);
   UILoading::FakeLoad([sceneId] { Interact().ChangeToScene(sceneId); });
 }

@@ -25,10 +25,13 @@ class RoleItem : public Object {
   Routine ClickRoutine();
   void EnterSceneHandle() const;
 
+  enum class ERoleState { Invalid = 0, Idle = 1, Hovering = 2, Click = 3 };
+
   size_t Index;
   Ref<Node> Root;
   Ref<Armature> dbAnim;
-  RoutineHandle roleAnimRoutine;  // Empty while it is idle.
+  ERoleState roleState = ERoleState::Invalid;
+  RoutineHandle roleAnimRoutine;
   InterstitialRequest adRoutine;
 };
 

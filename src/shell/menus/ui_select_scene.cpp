@@ -37,9 +37,7 @@ void UISelectScene::OnShow(const PanelArgs& args) {
   Audio().PlayBgm(SELECT_SCENE_BGM);
   Events().AddEventListener<EGameEvent::UPDATE_SELECTSCNE_PANEL_STATE>(
       this, &UISelectScene::UpdatePanelStateHandle);
-  for (const Ref<Node>& child : GetNode().Require("select")->Children()) {
-    Roles.push_back(Create<RoleItem>(*child, Roles.size()));
-  }
+  process = kMakingItems;
   WinRoutine = StartRoutine(*this, AnimRoutine());
 }
 
@@ -49,18 +47,31 @@ void UISelectScene::OnClose() {
       this, &UISelectScene::UpdatePanelStateHandle);
   WinRoutine.Stop();
   Roles.clear();
+  ifDrag = false;
   draggingData.reset();
 }
 
+// Touches count only once the characters are there.
 void UISelectScene::ListenToTouch(Ref<Node> go_touch) {
+  const auto whenReady = [this](auto handler) {
+    return [this, handler](Ref<Node>, const PointerEvent& event) {
+      if (process == kReady) handler(event);
+    };
+  };
+  const auto follow = [this](const PointerEvent& event) { draggingData = event; };
   UUIEventMultListener& touch = *UUIEventMultListener::Get(go_touch);
-  const auto follow = [this](Ref<Node>, const PointerEvent& event) { draggingData = event; };
-  touch.OnDown.Add(this, [this] { draggingData.reset(); });
-  touch.OnBeginDragWithData.Add(this, follow);
-  touch.OnDragWithData.Add(this, follow);
-  touch.OnUpWithData.Add(this, [this](Ref<Node>, const PointerEvent& event) {
-    if (!std::exchange(draggingData, std::nullopt)) Events().Dispatch<QTRGameEvent::CLICK_ROLE_ITEM>(event);
-  });
+  touch.OnDownWithData.Add(this, whenReady([this](const PointerEvent&) { ifDrag = false; }));
+  touch.OnBeginDragWithData.Add(this, whenReady([this, follow](const PointerEvent& event) {
+                                  ifDrag = true;
+                                  follow(event);
+                                }));
+  touch.OnDragWithData.Add(this, whenReady(follow));
+  touch.OnDragEndWithData.Add(this, whenReady(follow));
+  touch.OnUpWithData.Add(this, whenReady([this](const PointerEvent& event) {
+                           if (!ifDrag) Events().Dispatch<QTRGameEvent::CLICK_ROLE_ITEM>(event);
+                           ifDrag = false;
+                           draggingData.reset();
+                         }));
 }
 
 void UISelectScene::UpdatePanelStateHandle(bool shown) {
@@ -68,10 +79,16 @@ void UISelectScene::UpdatePanelStateHandle(bool shown) {
   if (shown) Audio().PlayBgm(SELECT_SCENE_BGM);
 }
 
+// The characters are made in its first step, which runs inside the showing.
 Routine UISelectScene::AnimRoutine() {
+  Roles.clear();
+  for (const Ref<Node>& child : GetNode().Require("select")->Children()) {
+    Roles.push_back(Create<RoleItem>(*child, Roles.size()));
+  }
+  process = kReady;
   while (true) {
     co_await NextFrame{};
-    if (draggingData) Events().Dispatch<QTRGameEvent::HOVER_ROLE_ITEM>(*draggingData);
+    if (ifDrag && draggingData) Events().Dispatch<QTRGameEvent::HOVER_ROLE_ITEM>(*draggingData);
   }
 }
 

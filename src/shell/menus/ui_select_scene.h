@@ -24,7 +24,12 @@ class UISelectScene final : public UIBase {
   Routine AnimRoutine();
 
   std::vector<Owned<RoleItem>> Roles;
-  std::optional<PointerEvent> draggingData;  // Set while a finger drags.
+  static constexpr int kMakingItems = 0;
+  static constexpr int kReady = 1;
+
+  int process = kMakingItems;
+  bool ifDrag = false;
+  std::optional<PointerEvent> draggingData;  // The latest of the running drag.
   RoutineHandle WinRoutine;
 };
 

@@ -12,14 +12,15 @@
 namespace kiru {
 
 void TestScene::Init(Ref<Node> view) {
-  view->Require<Text>("txt")->SetText(target);
-  UUIEventMultListener::Get(view)->OnClick.Add(this, [this] { Scenes().Load(target, LoadMode::Single); });
+  Obj = view;
+  txt_info = Obj->Require<Text>("txt");
+  txt_info->SetText(target);
+  UUIEventMultListener::Get(Obj)->OnClick.Add(this, [this] { Scenes().Load(target, LoadMode::Single); });
 }
 
 void UISelectTest::OnInit() {
-  GetNode()
-      .GetInChildren<BaseAdapter>(Include::Inactive)
-      ->Bind<TestScene>([](Ref<Node> view, TestScene& item, int) { item.Init(view); });
+  ba_scene = GetNode().GetInChildren<BaseAdapter>(Include::Inactive);
+  ba_scene->Bind<TestScene>([](Ref<Node> view, TestScene& item, int) { item.Init(view); });
 }
 
 void UISelectTest::OnShow(const PanelArgs& args) {

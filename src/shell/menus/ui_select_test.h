@@ -8,6 +8,9 @@
 
 namespace kiru {
 
+class BaseAdapter;
+class Text;
+
 // An entry of the picker's list: a tap loads its scene in place of all others.
 class TestScene : public Object {
  public:
@@ -15,6 +18,8 @@ class TestScene : public Object {
   void Init(Ref<Node> view);
 
  private:
+  Ref<Node> Obj;
+  Ref<Text> txt_info;
   std::string target;
 };
 
@@ -27,6 +32,7 @@ class UISelectTest final : public UIBase {
 
   // For the list "scenes", which is empty unless a developer fills it.
   std::vector<Owned<TestScene>> MiniGames;
+  Ref<BaseAdapter> ba_scene;
 
  private:
   void AddButton(const std::string& sceneName);

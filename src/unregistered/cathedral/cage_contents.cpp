@@ -4,6 +4,7 @@
 #include "engine/core/error.h"
 #include "interact/draggers/kiru_dragger_decorator.h"
 #include "interact/kiru_interact_manager.h"
+#include "interact/model/kiru_scene.h"
 #include "interact/scene_effects.h"
 #include "unregistered/puzzle/puzzle_manager.h"
 
@@ -79,12 +80,7 @@ void CathedralCageBase_CB::OnSceneLoadedHandle() {
 }
 
 Routine CathedralCageBase_CB::UpdatePosRoutine() {
-  for (const Ref<IKiruUnit>& unit : UnitInScene()->SceneUnitDict.Values()) {
-    if (unit->KiruUnitCfg().id == TARGET_SYNC_ID) {
-      TargetUnit = unit;
-      break;
-    }
-  }
+  TargetUnit = UnitInScene()->FindUnitByCfgId(TARGET_SYNC_ID);
   co_await NextFrame{};
   for (;;) {
     // With nothing to follow, the base stays where it is.

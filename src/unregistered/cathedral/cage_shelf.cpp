@@ -1,6 +1,5 @@
 #include "unregistered/cathedral/cage_shelf.h"
 
-#include "engine/core/error.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "interact/kiru_interact_manager.h"
@@ -47,7 +46,7 @@ void CathedralCageShelf_CB::OnSceneLoadedHandle() {
 void CathedralCageShelf_CB::OnDragStart(KiruGesture& gesture) {
   if (!IsFirstHit(gesture)) return;
   // Another finger must not take over an item that is being carried.
-  if (IsHandingOver() && gesture.FingerIndex != LatestGestureFingerIndex()) return;
+  if (handOver.InProgress() && gesture.FingerIndex != LatestGestureFingerIndex()) return;
   SetLatestGestureFingerIndex(gesture.FingerIndex);
 
   DressSlot* slot = SlotOf(gesture.FirstCollider);
@@ -55,21 +54,12 @@ void CathedralCageShelf_CB::OnDragStart(KiruGesture& gesture) {
   slot->taken = true;
   gesture.FirstCollider->GetNode().SetActive(false);
 
-  CurCreateUnit = CurScene().SpawnUnit(slot->unitId);
-  draggerUnit = CurCreateUnit->GetTargetBehaviourDecorator<KiruDraggerDecorator>();
-  CurCreateUnit->TrsKiru()->SetParent(CurScene().KiruScene());
+  const Ref<IKiruUnit> item = CurScene().SpawnUnit(slot->unitId);
+  item->TrsKiru()->SetParent(CurScene().KiruScene());
   const Vec3 touched = KiruInteractUtils::ScreenPosToScenePos(gesture.ScreenPos);
-  CurCreateUnit->TrsKiru()->SetPosition(touched);
+  item->TrsKiru()->SetPosition(touched);
   Effects().PlayStarEffAtPos(touched);
-  if (!draggerUnit) {
-    ReportFailure(KiruUnitCfg().unitName,
-                  "what the shelf hands out has no dragger, so it stays where it appeared");
-    return;
-  }
-  newGesture = gesture.Clone();
-  newGesture->RaycastRes.erase(newGesture->RaycastRes.begin());
-  newGesture->FirstCollider = draggerUnit->DragCollider();
-  draggerUnit->OnBeginDragUnit(*newGesture);
+  handOver.Begin(gesture, item, KiruUnitCfg().unitName);
 }
 
 CathedralCageShelf_CB::DressSlot* CathedralCageShelf_CB::SlotOf(const Ref<Collider>& collider) {
@@ -84,20 +74,11 @@ bool CathedralCageShelf_CB::IsOwnFinger(const KiruGesture& gesture) const {
 }
 
 void CathedralCageShelf_CB::OnDragging(KiruGesture& gesture) {
-  if (!IsOwnFinger(gesture) || !IsHandingOver()) return;
-  newGesture->ScreenPos = gesture.ScreenPos;
-  draggerUnit->OnDraggingUnit(*newGesture);
+  if (IsOwnFinger(gesture)) handOver.Drag(gesture);
 }
 
 void CathedralCageShelf_CB::OnDragEnd(KiruGesture& gesture) {
-  if (!IsOwnFinger(gesture)) return;
-  if (IsHandingOver()) {
-    newGesture->ScreenPos = gesture.ScreenPos;
-    draggerUnit->OnEndDragUnit(*newGesture);
-  }
-  CurCreateUnit = {};
-  draggerUnit = {};
-  newGesture = {};
+  if (IsOwnFinger(gesture)) handOver.End(gesture);
 }
 
 void CathedralCageShelf_CB::ReOrder(int baseOrder, bool ifSaveOrder) {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "interact/behaviour/kiru_custom_decorator_base.h"
-#include "interact/draggers/kiru_dragger_decorator.h"
+#include "interact/draggers/dragger_hand_over.h"
 
 namespace kiru {
 
@@ -26,7 +26,6 @@ class CathedralCageShelf_CB : public KiruCustomDecoratorBase {
   void OnDragging(KiruGesture& gesture);
   void OnDragEnd(KiruGesture& gesture);
   bool IsOwnFinger(const KiruGesture& gesture) const;
-  bool IsHandingOver() const { return draggerUnit && !draggerUnit->ifDisposed() && newGesture; }
 
   Ref<Collider> colHead, colClothes;
   bool ifInit = false;
@@ -41,10 +40,7 @@ class CathedralCageShelf_CB : public KiruCustomDecoratorBase {
 
   std::array<DressSlot, 2> DressSlotDict;
   Ref<SpriteRenderer> spHead, spFore, spBg, spClothes;
-  Ref<IKiruUnit> CurCreateUnit;
-  Ref<KiruDraggerDecorator> draggerUnit;
-  // The finger's own record names the shelf, so the item's dragger is led by this copy.
-  Owned<KiruGesture> newGesture;
+  DraggerHandOver handOver;
 };
 
 }  // namespace kiru

@@ -92,6 +92,13 @@ void CathedralTopColorWindow_CB::OnClickHandle(const KiruGesture& gesture) {
   }
 }
 
+// The buttons go with the window, and hear no more of the glass.
+void CathedralTopColorWindow_CB::Dispose() {
+  KiruCustomDecoratorBase::Dispose();
+  Windows.clear();
+  sbInput.clear();
+}
+
 Ref<CathedralTopColorWindow_CB::WindowBtnItem> CathedralTopColorWindow_CB::ButtonOf(
     const Ref<Collider>& collider) const {
   for (const Owned<WindowBtnItem>& button : Windows) {

@@ -23,6 +23,8 @@ class CathedralTopColorWindow_CB : public KiruCustomDecoratorBase {
   EColorWinType WinState() const { return winState; }
   const std::string& Input() const { return sbInput; }
 
+  void Dispose() override;
+
  private:
   // One glass button.
   class WindowBtnItem : public Object {

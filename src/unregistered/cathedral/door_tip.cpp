@@ -1,6 +1,5 @@
 #include "unregistered/cathedral/door_tip.h"
 
-#include "engine/core/log.h"
 #include "unregistered/puzzle/puzzle_manager.h"
 
 namespace kiru {
@@ -23,7 +22,6 @@ void CathedralDoorTip_CB::OnSceneLoadedHandle() {
 }
 
 void CathedralDoorTip_CB::ReceiveTriggerHandle(int propId) {
-  Log("{} {}", propId, CustomBehaviourCfg.relatedIntVal);
   if (propId != CustomBehaviourCfg.relatedIntVal) return;
   ifDoorOpened = true;
   tip->Hide();

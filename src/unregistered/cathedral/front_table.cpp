@@ -47,10 +47,7 @@ void KiruHolderCathedralFrontTable::Init() {
   tip.emplace(TrsKiru()->Require("tip"), [this] { return ifTableUnlocked; });
 }
 
-void KiruHolderCathedralFrontTable::InitNode() {
-  trsMin = TrsKiru()->Require("main/min");
-  trsMax = TrsKiru()->Require("main/max");
-}
+void KiruHolderCathedralFrontTable::InitNode() { FindDropNodes(*TrsKiru()->Require("main")); }
 
 LandingLine KiruHolderCathedralFrontTable::MinMaxLine() { return {trsMin->Position(), trsMax->Position()}; }
 

@@ -30,7 +30,6 @@ class KiruHolderCathedralFrontTable : public KiruHolderAreaDropper {
   void Init() override;
   void AddEvent() override;
   std::string_view HoldRootPath() const override { return "main/holdRoot"; }
-  std::string_view DropAreaPath() const override { return "main/droparea"; }
   void InitNode() override;
   // The line moves with the table, so it is taken afresh each time.
   LandingLine MinMaxLine() override;

@@ -1,8 +1,6 @@
 #include "unregistered/hidden_room/hiddenroom_giraffe.h"
 
-#include "engine/core/error.h"
 #include "engine/physics/collider.h"
-#include "interact/draggers/kiru_dragger_decorator.h"
 #include "interact/kiru_interact_manager.h"
 #include "interact/kiru_interact_utils.h"
 #include "interact/touch_router.h"
@@ -70,14 +68,10 @@ void HiddenroomGiraffe_CB::FountainStateHandle(bool on) {
   if (on) SetGiraffeState(EGiraffeState::hd1);
 }
 
-bool HiddenroomGiraffe_CB::IsHandOverInProgress() const {
-  return draggerUnit && !draggerUnit->ifDisposed() && newGesture;
-}
-
 void HiddenroomGiraffe_CB::OnBeginDragHandle(KiruGesture& gesture) {
   if (!IsFirstHit(gesture)) return;
   // A second finger must not take the first one's thing away from it.
-  if (IsHandOverInProgress() && gesture.FingerIndex != LatestGestureFingerIndex()) return;
+  if (handOver.InProgress() && gesture.FingerIndex != LatestGestureFingerIndex()) return;
   SetLatestGestureFingerIndex(gesture.FingerIndex);
   const std::string name = gesture.FirstCollider ? gesture.FirstCollider->GetNode().Name() : std::string();
   const Hand* hand = BonePosDict.Find(name);
@@ -93,39 +87,22 @@ void HiddenroomGiraffe_CB::OnBeginDragHandle(KiruGesture& gesture) {
 }
 
 void HiddenroomGiraffe_CB::HandOver(const KiruGesture& gesture, const Hand& hand) {
-  CurCreateUnit = CurScene().SpawnUnit(hand.unitId);
-  CurCreateUnit->TrsKiru()->SetPosition(KiruInteractUtils::ScreenPosToScenePos(gesture.ScreenPos));
-  draggerUnit = CurCreateUnit->GetTargetBehaviourDecorator<KiruDraggerDecorator>();
-  if (!draggerUnit) {
-    // It stays where it was put, and the finger carries nothing.
-    ReportFailure(TrsKiru()->Path(), fmt::format("what the giraffe holds, {}, has no dragger", hand.unitId));
-    return;
-  }
-  newGesture = gesture.Clone();
-  newGesture->RaycastRes.erase(newGesture->RaycastRes.begin());
-  newGesture->FirstCollider = draggerUnit->DragCollider();
-  draggerUnit->OnBeginDragUnit(*newGesture);
+  const Ref<IKiruUnit> unit = CurScene().SpawnUnit(hand.unitId);
+  unit->TrsKiru()->SetPosition(KiruInteractUtils::ScreenPosToScenePos(gesture.ScreenPos));
+  handOver.Begin(gesture, unit, KiruUnitCfg().unitName);
 }
 
-bool HiddenroomGiraffe_CB::IsHandingOver(const KiruGesture& gesture) const {
+bool HiddenroomGiraffe_CB::IsOwnFinger(const KiruGesture& gesture) const {
   return gesture.FingerIndex == LatestGestureFingerIndex() && IsFirstHit(gesture);
 }
 
 void HiddenroomGiraffe_CB::OnDraggingHandle(KiruGesture& gesture) {
-  if (!IsHandingOver(gesture) || !IsHandOverInProgress() || !ifDragValid) return;
-  newGesture->ScreenPos = gesture.ScreenPos;
-  draggerUnit->OnDraggingUnit(*newGesture);
+  if (IsOwnFinger(gesture) && ifDragValid) handOver.Drag(gesture);
 }
 
 void HiddenroomGiraffe_CB::OnDragEndHandle(KiruGesture& gesture) {
-  if (!IsHandingOver(gesture)) return;
-  if (IsHandOverInProgress() && ifDragValid) {
-    newGesture->ScreenPos = gesture.ScreenPos;
-    draggerUnit->OnEndDragUnit(*newGesture);
-  }
-  CurCreateUnit = {};
-  draggerUnit = {};
-  newGesture = {};
+  if (!IsOwnFinger(gesture)) return;
+  ifDragValid ? handOver.End(gesture) : handOver.Forget();
   ifDragValid = false;
 }
 

@@ -5,10 +5,9 @@
 #include "engine/anim/armature.h"
 #include "engine/core/ordered_map.h"
 #include "interact/behaviour/kiru_custom_decorator_base.h"
+#include "interact/draggers/dragger_hand_over.h"
 
 namespace kiru {
-
-class KiruDraggerDecorator;
 
 // The giraffe by the fountain: it comes out while the water runs, holding a thing in each hand, and a drag
 // from a hand carries that thing away, once for each hand. Reads nothing of its row.
@@ -41,8 +40,7 @@ class HiddenroomGiraffe_CB final : public KiruCustomDecoratorBase {
   void OnBeginDragHandle(KiruGesture& gesture);
   void OnDraggingHandle(KiruGesture& gesture);
   void OnDragEndHandle(KiruGesture& gesture);
-  bool IsHandingOver(const KiruGesture& gesture) const;
-  bool IsHandOverInProgress() const;
+  bool IsOwnFinger(const KiruGesture& gesture) const;
   void HandOver(const KiruGesture& gesture, const Hand& hand);
 
   Ref<Armature> dbGiraffe;
@@ -50,10 +48,7 @@ class HiddenroomGiraffe_CB final : public KiruCustomDecoratorBase {
   OrderedMap<std::string, bool> PosStateDict;
   Ref<Collider> colLhand, colRhand;
   EGiraffeState animState = EGiraffeState::Invalid;
-  // The hand-over in progress.
-  Ref<IKiruUnit> CurCreateUnit;
-  Ref<KiruDraggerDecorator> draggerUnit;
-  Owned<KiruGesture> newGesture;
+  DraggerHandOver handOver;
   bool ifDragValid = false;
 };
 

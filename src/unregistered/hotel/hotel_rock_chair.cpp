@@ -84,12 +84,8 @@ void HotelRockChairPosSync_CB::AddEvent() {
 void HotelRockChairPosSync_CB::OnSceneLoadedHandle(int sceneId) {
   ifNotCurSceneShow = !IsInScene(sceneId);
   if (ifNotCurSceneShow || ifIinit) return;
-  for (const Ref<IKiruUnit>& unit : UnitInScene()->SceneUnitDict.Values()) {
-    if (unit->KiruUnitCfg().id == HotelRockChair_CB::HOTEL_CHAIR_ID) {
-      rockChair = unit->GetTargetBehaviourDecorator<HotelRockChair_CB>();
-      break;
-    }
-  }
+  if (const Ref<IKiruUnit> chair = UnitInScene()->FindUnitByCfgId(HotelRockChair_CB::HOTEL_CHAIR_ID))
+    rockChair = chair->GetTargetBehaviourDecorator<HotelRockChair_CB>();
   if (!rockChair) ReportFailure(KiruUnitCfg().unitName, "there is no rocking chair to ride on");
   OriginPos = TrsKiru()->Position();
   ifIinit = true;

@@ -8,7 +8,6 @@
 #include "framework/audio/audio_module.h"
 #include "framework/data/data_manager.h"
 #include "framework/time/frame_hub.h"
-#include "interact/draggers/kiru_dragger_decorator.h"
 #include "interact/kiru_interact_manager.h"
 #include "interact/kiru_interact_utils.h"
 #include "interact/scene_effects.h"
@@ -53,30 +52,20 @@ bool HotelSoilField_CB::CanBeSelected(const UnitHit& current, const UnitHits&) c
 
 void HotelSoilField_CB::OnBeginDragHandle(KiruGesture& gesture) {
   // One plant at a time: another finger would take the carried one away from the first.
-  if (!IsFirstHit(gesture) || draggerUnit) return;
+  if (!IsFirstHit(gesture) || handOver.InProgress()) return;
   SetLatestGestureFingerIndex(gesture.FingerIndex);
   SoilItem* item = GetItemByCollider(gesture.FirstCollider);
   if (!item || item->SoilState() != ESoilState::CanPickUp) return;
   const std::optional<int> unitId = item->PlantUnitId();
   if (!unitId) return ReportFailure(KiruUnitCfg().unitName, "a plant spot is not named after a unit row");
 
-  CurCreateUnit = CurScene().SpawnUnit(*unitId);
+  const Ref<IKiruUnit> plant = CurScene().SpawnUnit(*unitId);
   const Vec3 touched = KiruInteractUtils::ScreenPosToScenePos(gesture.ScreenPos);
-  CurCreateUnit->TrsKiru()->SetPosition(touched);
+  plant->TrsKiru()->SetPosition(touched);
   Effects().PlayStarEffAtPos(touched);
   Audio().PlaySound(kPulledOut);
   item->MarkSoilState(ESoilState::PickedUp);
-  draggerUnit = CurCreateUnit->GetTargetBehaviourDecorator<KiruDraggerDecorator>();
-  if (!draggerUnit) {
-    // It stays where it came up, for the child to tap or leave.
-    CurCreateUnit = {};
-    return ReportFailure(KiruUnitCfg().unitName, "what it grows cannot be carried");
-  }
-
-  newGesture = gesture.Clone();
-  newGesture->RaycastRes.erase(newGesture->RaycastRes.begin());
-  newGesture->FirstCollider = draggerUnit->DragCollider();
-  draggerUnit->OnBeginDragUnit(*newGesture);
+  handOver.Begin(gesture, plant, KiruUnitCfg().unitName);
 }
 
 bool HotelSoilField_CB::IsCarrying(const KiruGesture& gesture) const {
@@ -84,20 +73,11 @@ bool HotelSoilField_CB::IsCarrying(const KiruGesture& gesture) const {
 }
 
 void HotelSoilField_CB::OnDraggingHandle(KiruGesture& gesture) {
-  if (!IsCarrying(gesture) || !draggerUnit || !newGesture) return;
-  newGesture->ScreenPos = gesture.ScreenPos;
-  draggerUnit->OnDraggingUnit(*newGesture);
+  if (IsCarrying(gesture)) handOver.Drag(gesture);
 }
 
 void HotelSoilField_CB::OnDragEndHandle(KiruGesture& gesture) {
-  if (!IsCarrying(gesture)) return;
-  if (draggerUnit && newGesture) {
-    newGesture->ScreenPos = gesture.ScreenPos;
-    draggerUnit->OnEndDragUnit(*newGesture);
-  }
-  CurCreateUnit = {};
-  draggerUnit = {};
-  newGesture = {};
+  if (IsCarrying(gesture)) handOver.End(gesture);
 }
 
 void HotelSoilField_CB::Dispose() {

@@ -7,12 +7,12 @@
 #include "engine/anim/tween.h"
 #include "engine/core/routine.h"
 #include "interact/behaviour/kiru_custom_decorator_base.h"
+#include "interact/draggers/dragger_hand_over.h"
 
 namespace kiru {
 
 class Armature;
 class Collider;
-class KiruDraggerDecorator;
 
 // A garden bed of plant spots, the children of "plants". A spot that is watered twice (or once, and left to
 // grow) has a plant that a finger can pull out: a new unit of the row that the spot's node is named after,
@@ -72,10 +72,7 @@ class HotelSoilField_CB final : public KiruCustomDecoratorBase {
   bool IsCarrying(const KiruGesture& gesture) const;
 
   std::vector<std::unique_ptr<SoilItem>> plants;
-  Ref<IKiruUnit> CurCreateUnit;
-  Ref<KiruDraggerDecorator> draggerUnit;
-  // The finger's own record names the bed, so the plant's dragger is led by this copy.
-  Owned<KiruGesture> newGesture;
+  DraggerHandOver handOver;
 };
 
 }  // namespace kiru

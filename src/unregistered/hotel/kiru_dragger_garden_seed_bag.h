@@ -26,6 +26,9 @@ class KiruDraggerGardenSeedBag : public KiruDraggerDecorator {
   void SetUp() override;
   // Pours on one collider under the spout.
   virtual void TriggerGameEvent(Ref<Collider> collider);
+  // The pour sound is the bag's own wateringClip, so the row's sound must not loop a second time as the
+  // drag's.
+  void PlayDraggingAudioHandle() override {}
 
   // From the unit's root to its spout.
   Vec3 ValidateOffset{-1.5f, -1.8f, 0};

@@ -1,7 +1,6 @@
 #include "unregistered/lawn/clickable_balloon.h"
 
 #include <array>
-#include <map>
 
 #include "engine/assets/sprite.h"
 #include "engine/core/clock.h"
@@ -9,7 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "framework/app/assetbundle_module.h"
+#include "framework/app/sprite_cache.h"
 #include "framework/audio/audio_module.h"
 #include "interact/scene_effects.h"
 
@@ -26,18 +25,14 @@ constexpr std::array<SoundId, 3> BalloonBlowupAudios{SoundId{11015}, SoundId{110
 // Hidden this long after the burst, in two waits, then grown back in so long.
 constexpr float kBurstSeconds = 1, kGoneSeconds = 1, kGrowSeconds = 0.7f;
 constexpr Color OriginColor{1, 1, 1, 1};
+constexpr int kStyles = 9;
+// The style of a balloon whose row gives it none.
+constexpr int kTemplatePicture = 0;
 
 // Each picture is loaded once, for every bunch of the run.
 struct BalloonPictures {
-  std::map<std::string, Ref<Sprite>, std::less<>> SpDict;
+  SpriteCache<> SpDict{IMG_PATH};
 };
-
-Ref<Sprite> PictureOf(const std::string& name) {
-  auto& cache = Global<BalloonPictures>().SpDict;
-  const auto found = cache.find(name);
-  if (found != cache.end() && found->second) return found->second;
-  return cache[name] = AssetbundleModule::LoadAsset<Sprite>(std::string(IMG_PATH) + name);
-}
 
 }  // namespace
 
@@ -45,15 +40,19 @@ Ref<Sprite> PictureOf(const std::string& name) {
 
 void ClickableBalloon_CB::SetUp() {
   trsBalloons = TrsKiru()->Require("balloons");
-  const std::string& BalloonArr = RowText(0);
+  const std::vector<std::string>& texts = CustomBehaviourCfg.relatedStrVals;
+  const std::string_view BalloonArr = texts.empty() ? std::string_view{} : std::string_view(texts.front());
   const std::vector<Ref<Node>> balloons = trsBalloons->Children();
-  if (BalloonArr.size() < balloons.size()) {
-    Fail("the bunch {} has {} balloons but {} styles", TrsKiru()->Path(), balloons.size(), BalloonArr.size());
-  }
   for (size_t i = 0; i < balloons.size(); ++i) {
-    const char digit = BalloonArr[i];
-    if (digit < '1' || digit > '9') Fail("a balloon's style is a digit 1-9, not '{}'", digit);
-    allBalloons.push_back(Create<BalloonItem>(balloons[i], digit - '0'));
+    const char digit = i < BalloonArr.size() ? BalloonArr[i] : '\0';
+    int style = digit - '0';
+    // A mistake of the content: the balloon says so, keeps its template's picture, and bursts as any other.
+    if (style < 1 || style > kStyles) {
+      ReportFailure(KiruUnitCfg().unitName, fmt::format("the row gives the balloon '{}' no style 1-{}",
+                                                        balloons[i]->Name(), kStyles));
+      style = kTemplatePicture;
+    }
+    allBalloons.push_back(Create<BalloonItem>(balloons[i], style));
   }
   KiruCustomDecoratorBase::SetUp();
 }
@@ -70,7 +69,7 @@ void ClickableBalloon_CB::Dispose() {
 // --- One balloon
 
 void BalloonItem::SetUp() {
-  layoutType = std::string(kPictureStem) + std::to_string(Style);
+  if (Style != kTemplatePicture) layoutType = std::string(kPictureStem) + std::to_string(Style);
   OriginScale = Root->LocalScale();
   colBalloon = Root->Require<Collider>();
   spBalloon = Root->Require<SpriteRenderer>();
@@ -96,7 +95,9 @@ void BalloonItem::ChangeBaloonState(EBalloonState state) {
   spBalloon->SetEnabled(state == EBalloonState::Origin);
 }
 
-void BalloonItem::LoadLayout() { spBalloon->SetSprite(PictureOf(layoutType)); }
+void BalloonItem::LoadLayout() {
+  if (!layoutType.empty()) spBalloon->SetSprite(Global<BalloonPictures>().SpDict.Get(layoutType));
+}
 
 void BalloonItem::OnClickBalloonHandle(const Ref<Collider>& collider) {
   if (collider && collider == colBalloon && process == kWhole) process = kTapped;

@@ -13,7 +13,8 @@ class Collider;
 class SpriteRenderer;
 
 // A bunch of balloons: a tap bursts one, and two seconds later it grows back where it was. Row:
-// relatedStrVals[0] one digit 1-9 for each child of "balloons", the picture of that balloon.
+// relatedStrVals[0] one digit 1-9 for each child of "balloons", the picture of that balloon; one without a
+// digit is reported and keeps its template's picture.
 class ClickableBalloon_CB final : public KiruCustomDecoratorBase {
  public:
   class BalloonItem : public Object {
@@ -32,6 +33,7 @@ class ClickableBalloon_CB final : public KiruCustomDecoratorBase {
     void LoadLayout();
 
     Ref<Node> Root;
+    // 0 keeps the template's picture.
     int Style = 0;
     std::string layoutType;
 

@@ -8,7 +8,7 @@
 #include "engine/core/clock.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
-#include "framework/app/assetbundle_module.h"
+#include "framework/app/sprite_cache.h"
 #include "framework/audio/audio_module.h"
 #include "interact/scene_effects.h"
 
@@ -26,15 +26,10 @@ const std::map<int, std::string_view> JuiceDict{
 
 // Loaded once for every blender of the run.
 struct JuicePictures {
-  std::map<int, Ref<Sprite>> JuiceSpDict;
+  SpriteCache<int> JuiceSpDict{IMG_AB_NAME};
 };
 
-Ref<Sprite> JuiceOf(int fruit) {
-  Ref<Sprite>& cached = Global<JuicePictures>().JuiceSpDict[fruit];
-  if (!cached)
-    cached = AssetbundleModule::LoadAsset<Sprite>(std::string(IMG_AB_NAME).append(JuiceDict.at(fruit)));
-  return cached;
-}
+Ref<Sprite> JuiceOf(int fruit) { return Global<JuicePictures>().JuiceSpDict.Get(fruit, JuiceDict.at(fruit)); }
 
 }  // namespace
 
@@ -126,8 +121,10 @@ template class KiruDraggerFirePowder<KiruHolderFruitMixer>;
 // --- A piece of fruit
 
 void KiruDraggerFruitMixerIngredient::TriggerEvent() {
-  // The rest of this drag is not its own, so its end would never stop a looping drag sound.
+  // The rest of this drag is not its own, so its end would never stop a looping drag sound, nor undo the
+  // lift, whose tween would else outlast the flight home and leave the piece enlarged.
   dragClip.Stop();
+  scaleTweener.Kill();
   Events().Dispatch<TLXGameEvent::TRY_TO_ADD_FRUIT_TO_MIXER>(KiruUnitCfg().id);
   Effects().PlaySmokeEffAtPos(TrsKiru()->Position());
   Events().Dispatch<EGameEvent::ROLLBACK_TARGET_UNIT>(UnitIndex());

@@ -5,13 +5,11 @@
 #include "engine/assets/sprite.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "framework/app/assetbundle_module.h"
 #include "interact/scene_effects.h"
 
 namespace kiru {
 namespace {
 
-constexpr std::string_view IMG_AB_NAME = "images/kiruscene/lawn/";
 constexpr Vec3 kJugSpout{-0.75f, -0.9f, 0};
 constexpr Vec3 kGlassSmokeScale{0.5f, 0.5f, 0.5f};
 constexpr int kWater = 0;
@@ -33,12 +31,6 @@ const std::map<int, std::string_view> GlassJuiceDict{
     {12063, "Cao_shiwu_51"}, {12061, "Cao_shiwu_50"}, {kWater, ""},
 };
 
-Ref<Sprite> Cached(std::map<int, Ref<Sprite>>& cache, int id, std::string_view name) {
-  Ref<Sprite>& sprite = cache[id];
-  if (!sprite) sprite = AssetbundleModule::LoadAsset<Sprite>(std::string(IMG_AB_NAME).append(name));
-  return sprite;
-}
-
 }  // namespace
 
 // --- The jug
@@ -46,6 +38,7 @@ Ref<Sprite> Cached(std::map<int, Ref<Sprite>>& cache, int id, std::string_view n
 void KiruDraggerMixerCup::SetUp() {
   KiruDraggerGardenSeedBag::SetUp();
   particleRenderer = TrsKiru()->Require<Renderer>("feiliao");
+  matLiquid = particleRenderer->OwnMaterial();
   spImg = TrsKiru()->Require<SpriteRenderer>("img");
   ValidateOffset = kJugSpout;
 }
@@ -67,8 +60,8 @@ void KiruDraggerMixerCup::ChangeJuiceColorHandle(int fruit) {
 void KiruDraggerMixerCup::SetCurFruitId(int fruit) {
   curFruitId = fruit;
   CurFruitAnimInfo = JuiceColorDict.at(fruit);
-  spImg->SetSprite(Cached(JuiceSpDcit, fruit, CurFruitAnimInfo.second));
-  particleRenderer->OwnMaterial()->SetColor(COLOR_PROP_NAME, CurFruitAnimInfo.first);
+  spImg->SetSprite(JuiceSpDcit.Get(fruit, CurFruitAnimInfo.second));
+  matLiquid->SetColor(COLOR_PROP_NAME, CurFruitAnimInfo.first);
 }
 
 void KiruDraggerMixerCup::TriggerGameEvent(Ref<Collider> collider) {
@@ -101,7 +94,7 @@ void KiruDraggerJuiceCup::ChangeWaterState(EWaterState state, bool ifEff) {
   const auto named = JuiceColors().find(juice);
   spJuice->SetSprite(named == JuiceColors().end() || named->second.empty()
                          ? Ref<Sprite>{}
-                         : Cached(JuiceSpDict, juice, named->second));
+                         : JuiceSpDict.Get(juice, named->second));
   if (ifEff) Effects().PlaySmokeEffAtPos(spJuice->GetNode().Position(), kGlassSmokeScale);
 }
 
@@ -110,11 +103,12 @@ void KiruDraggerJuiceCup::FullfillWaterContainerHandle(const FillRequest& reques
   if (!request.value1 || !OwnsCollider(request.value1)) return;
   if (curJuiceId == request.value2) return;
   curJuiceId = request.value2;
-  if (waterState == EWaterState::Full)
-    ChangeWaterState(EWaterState::Full,
-                     true);  // A new juice in a full glass shows at once, without the fill sound.
-  else
+  // A new juice in a full glass shows at once, without the fill sound, which the setter would refuse.
+  if (waterState == EWaterState::Full) {
+    ChangeWaterState(EWaterState::Full, true);
+  } else {
     SetWaterState(EWaterState::Full);
+  }
 }
 
 void KiruDraggerJuiceCup::EmptyWaterContainerHandle(const EmptyRequest& request) {

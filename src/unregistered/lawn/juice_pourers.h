@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/render/material.h"
+#include "framework/app/sprite_cache.h"
 #include "unregistered/hotel/kiru_dragger_garden_seed_bag.h"
 #include "unregistered/seashore/kiru_dragger_water_container.h"
 
@@ -20,6 +21,7 @@ class SpriteRenderer;
 class KiruDraggerMixerCup final : public KiruDraggerGardenSeedBag {
  public:
   static constexpr int kFirstFruit = 12062;
+  static constexpr std::string_view IMG_AB_NAME = "images/kiruscene/lawn/";
   static constexpr std::string_view COLOR_PROP_NAME = "_Color";
 
   using KiruDraggerGardenSeedBag::KiruDraggerGardenSeedBag;
@@ -36,9 +38,11 @@ class KiruDraggerMixerCup final : public KiruDraggerGardenSeedBag {
   void ChangeJuiceColorHandle(int fruit);
   void OnSceneLoadedHandle(int sceneId);
 
-  std::map<int, Ref<Sprite>> JuiceSpDcit;
+  SpriteCache<int> JuiceSpDcit{IMG_AB_NAME};
   int curFruitId = 0;
   std::pair<Color, std::string_view> CurFruitAnimInfo{};
+  // The stream's own material, tinted with the fruit's colour.
+  Ref<Material> matLiquid;
   Ref<Renderer> particleRenderer;
   Ref<SpriteRenderer> spImg;
 };
@@ -58,6 +62,8 @@ class KiruDraggerJuiceCup final : public KiruDraggerDrinkableWCShowhide {
  public:
   using KiruDraggerDrinkableWCShowhide::KiruDraggerDrinkableWCShowhide;
 
+  static constexpr std::string_view IMG_AB_NAME = "images/kiruscene/lawn/";
+
   std::optional<int> CurJuiceId() const { return curJuiceId; }
 
  protected:
@@ -72,7 +78,7 @@ class KiruDraggerJuiceCup final : public KiruDraggerDrinkableWCShowhide {
 
  private:
   Ref<SpriteRenderer> spJuice;
-  std::map<int, Ref<Sprite>> JuiceSpDict;
+  SpriteCache<int> JuiceSpDict{IMG_AB_NAME};
   std::optional<int> curJuiceId;
 };
 

@@ -1,32 +1,21 @@
 #pragma once
 
 #include "interact/behaviour/kiru_custom_decorator_base.h"
+#include "props/sources/drag_inf_units.h"
 
 namespace kiru {
-
-class KiruDraggerDecorator;
 
 // Two small lawn props that read nothing of their rows.
 
 // A cake cart that never runs out: a drag that starts on the cart pulls out a new cake under the finger and
 // carries it on. The cakes stay in the venue.
-class LawnCartCake_CB final : public KiruCustomDecoratorBase {
+class LawnCartCake_CB final : public DragInfUnits_CB {
  public:
-  using KiruCustomDecoratorBase::KiruCustomDecoratorBase;
-
-  void Dispose() override;
+  using DragInfUnits_CB::DragInfUnits_CB;
 
  private:
-  void AddEvent() override;
-  void OnBeginDragHandle(KiruGesture& gesture);
-  void OnDraggingHandle(KiruGesture& gesture);
-  void OnDragEndHandle(KiruGesture& gesture);
-  bool IsOwnFinger(const KiruGesture& gesture) const;
-  bool IsHandingOver() const;
-
-  Ref<IKiruUnit> CurCreateUnit;
-  Ref<KiruDraggerDecorator> draggerUnit;
-  Owned<KiruGesture> newGesture;
+  std::optional<int> HandedOutUnitId(const KiruGesture& gesture) const override;
+  void PlayHandOutSound() const override {}
 };
 
 // A string of fairy lights that a tap switches on and off; "light" shows while they are on. They start off.

@@ -2,12 +2,19 @@
 
 #include "engine/anim/armature.h"
 #include "engine/anim/particles.h"
+#include "engine/core/error.h"
 #include "framework/time/frame_hub.h"
 #include "holders/kiru_holder_decorator.h"
 #include "interact/kiru_interact_manager.h"
 #include "interact/touch_router.h"
 
 namespace kiru {
+namespace {
+
+// The idle and the tapped animation.
+constexpr size_t kAnimationNames = 2;
+
+}  // namespace
 
 // --- A figure tapped
 
@@ -15,6 +22,12 @@ void ClickDBAnimState_CB::SetUp() {
   dbAnim = RequireInView<Armature>();
   dbAnim->OnComplete.Add(this, &ClickDBAnimState_CB::OnComplete);
   KiruCustomDecoratorBase::SetUp();
+  // Without both names the figure is a mistake of the content: it says so once, and keeps still.
+  if (CustomBehaviourCfg.relatedStrVals.size() < kAnimationNames) {
+    ReportFailure(KiruUnitCfg().unitName,
+                  "its row does not name both an idle and a tapped animation, so it takes no taps");
+    return;
+  }
   dbAnim->Play(RowText(0));
   ifCanClick = true;
 }
@@ -27,7 +40,7 @@ void ClickDBAnimState_CB::OnClickHandle(KiruGesture&) {
 }
 
 void ClickDBAnimState_CB::OnComplete(const std::string& animation) {
-  if (animation != RowText(1)) return;
+  if (CustomBehaviourCfg.relatedStrVals.size() < kAnimationNames || animation != RowText(1)) return;
   ifCanClick = true;
   dbAnim->Play(RowText(0));
   if (CustomBehaviourCfg.relatedIntVals.size() > 1) PlayListedSound(1);

@@ -8,7 +8,7 @@ namespace kiru {
 
 void KiruHolderMakeupCenterPlatform::Init() {
   KiruHolderReplacedOnce::Init();
-  Lights_ = MakeTapLights(*TrsKiru()->Require("lights"), LightItem::ColliderAt::FirstBelow);
+  lights_ = MakeTapLights(*TrsKiru()->Require("lights"), LightItem::ColliderAt::FirstBelow);
 }
 
 void KiruHolderMakeupCenterPlatform::AddEvent() {
@@ -19,18 +19,18 @@ void KiruHolderMakeupCenterPlatform::AddEvent() {
 }
 
 bool KiruHolderMakeupCenterPlatform::CanBeSelected(const UnitHit& hit, const UnitHits&) const {
-  return std::ranges::any_of(Lights_, [&](const LightItem& light) { return light.Owns(hit.hit.collider); });
+  return std::ranges::any_of(lights_, [&](const LightItem& light) { return light.Owns(hit.hit.collider); });
 }
 
 void KiruHolderMakeupCenterPlatform::ClickHandle(KiruGesture& gesture) {
   if (!IsFirstHit(gesture)) return;
-  for (LightItem& light : Lights_) light.TriggerLightHandle(gesture.FirstCollider);
+  for (LightItem& light : lights_) light.TriggerLightHandle(gesture.FirstCollider);
 }
 
 // The flares stopped while the venue was away.
 void KiruHolderMakeupCenterPlatform::OnSceneLoaded(int sceneId) {
   if (!IsInScene(sceneId)) return;
-  for (const LightItem& light : Lights_) light.ApplyLightState();
+  for (const LightItem& light : lights_) light.ApplyLightState();
 }
 
 }  // namespace kiru

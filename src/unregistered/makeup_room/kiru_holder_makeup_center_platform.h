@@ -15,7 +15,7 @@ class KiruHolderMakeupCenterPlatform final : public KiruHolderReplacedOnce {
   using KiruHolderReplacedOnce::KiruHolderReplacedOnce;
 
   bool CanBeSelected(const UnitHit& hit, const UnitHits& hits) const override;
-  const std::vector<LightItem>& Lights() const { return Lights_; }
+  const std::vector<LightItem>& Lights() const { return lights_; }
 
  private:
   void Init() override;
@@ -25,7 +25,7 @@ class KiruHolderMakeupCenterPlatform final : public KiruHolderReplacedOnce {
   void ClickHandle(KiruGesture& gesture);
   void OnSceneLoaded(int sceneId);
 
-  std::vector<LightItem> Lights_;
+  std::vector<LightItem> lights_;
 };
 
 }  // namespace kiru

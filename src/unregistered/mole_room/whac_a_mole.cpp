@@ -38,20 +38,9 @@ constexpr std::array<SoundId, 2> HitAudioIds{SoundId{22005}, SoundId{22006}};
 constexpr float WaitForAPeriod = 0.1f;
 constexpr Vec3 SmokeSize{0.75f, 0.75f, 0.75f};
 
-struct RatHoles {
-  std::vector<Ref<RatItem>> idle;
-};
-
 }  // namespace
 
 // --- One rat
-
-std::vector<Ref<RatItem>>& RatItem::IdleList() {
-  std::vector<Ref<RatItem>>& idle = Global<RatHoles>().idle;
-  // The rats of a machine that has gone are no longer anyone's to show.
-  std::erase_if(idle, [](const Ref<RatItem>& rat) { return !rat; });
-  return idle;
-}
 
 void RatItem::SetUp() {
   colRat = Root->Require<Collider>();
@@ -94,8 +83,7 @@ Routine RatItem::RatRoutine() {
     switch (process) {
       case kReset: {
         dbRat->GoToAndStop(RAT_SHOW_ANIM, 0);
-        std::vector<Ref<RatItem>>& idle = IdleList();
-        if (std::ranges::find(idle, Ref<RatItem>(this)) == idle.end()) idle.emplace_back(this);
+        if (std::ranges::find(IdleList, Ref<RatItem>(this)) == IdleList.end()) IdleList.emplace_back(this);
         ifKicked = false;
         process = kResting;
         break;
@@ -144,7 +132,7 @@ void WhacAMole_CB::SetUp() {
     if (i < kPaletteSize) AllLightSprites.push_back(bulb->GetSprite());
   }
   for (const Ref<Node>& child : trsRats->Children()) {
-    if (child->Name().starts_with("rat")) AllRat_.push_back(Create<RatItem>(child));
+    if (child->Name().starts_with("rat")) AllRat_.push_back(Create<RatItem>(child, IdleList_));
   }
   KiruCustomDecoratorBase::SetUp();
   process = kStartUp;
@@ -205,11 +193,10 @@ Routine WhacAMole_CB::GameCtrlRoutine() {
           pause = Random().Range(RandomGenDeltaMin, RandomGenDeltaMax);
           gameProcesss = 1;
         } else if (now - pauseStart >= pause) {
-          std::vector<Ref<RatItem>>& idle = RatItem::IdleList();
-          if (!idle.empty()) {
-            const int index = Random().Range(0, static_cast<int>(idle.size()));
-            const Ref<RatItem> rat = idle[index];
-            idle.erase(idle.begin() + index);
+          if (!IdleList_.empty()) {
+            const int index = Random().Range(0, static_cast<int>(IdleList_.size()));
+            const Ref<RatItem> rat = IdleList_[index];
+            IdleList_.erase(IdleList_.begin() + index);
             rat->TriggerToShow();
           }
           gameProcesss = 0;
@@ -312,6 +299,7 @@ void WhacAMole_CB::Dispose() {
   LightCtrlRoutine.Stop();
   for (const Owned<RatItem>& rat : AllRat_) rat->AnimRoutine.Stop();
   AllRat_.clear();
+  IdleList_.clear();
 }
 
 }  // namespace kiru

@@ -35,7 +35,8 @@ class WhacAMole_CB final : public KiruCustomDecoratorBase {
     static constexpr int kReset = 0, kResting = 1, kChosen = 2, kRising = 3, kUp = 4, kKnocked = 5,
                          kFalling = 6, kSinking = 7;
 
-    explicit RatItem(Ref<Node> root) : Root(root) {}
+    // `idleList` is its machine's, which outlives it.
+    RatItem(Ref<Node> root, std::vector<Ref<RatItem>>& idleList) : Root(root), IdleList(idleList) {}
 
     void TriggerToShow();
     void ResetState() { process = kReset; }
@@ -44,9 +45,6 @@ class WhacAMole_CB final : public KiruCustomDecoratorBase {
     bool CheckTriggerThisRat(const Ref<Collider>& collider) const { return collider && collider == colRat; }
     int Process() const { return process; }
     bool IfKicked() const { return ifKicked; }
-
-    // Rats that rest in their holes, of every machine; each appears once.
-    static std::vector<Ref<RatItem>>& IdleList();
 
     Ref<Node> Root;
 
@@ -57,6 +55,8 @@ class WhacAMole_CB final : public KiruCustomDecoratorBase {
     void OnComplete(const std::string& animation);
     Routine RatRoutine();
 
+    // The machine's rats that rest in their holes, this one at most once.
+    std::vector<Ref<RatItem>>& IdleList;
     Ref<Collider> colRat;
     Ref<Armature> dbRat;
     int process = kReset;
@@ -81,6 +81,8 @@ class WhacAMole_CB final : public KiruCustomDecoratorBase {
   bool IfGaming() const { return ifGaming; }
   int CurScore() const { return CurScore_; }
   const std::vector<Owned<RatItem>>& AllRat() const { return AllRat_; }
+  // The rats that may be shown next, each once: this machine's own.
+  const std::vector<Ref<RatItem>>& IdleList() const { return IdleList_; }
 
   void StateReset() override;
   void ReOrder(int baseOrder, bool ifSaveOrder) override;
@@ -107,6 +109,8 @@ class WhacAMole_CB final : public KiruCustomDecoratorBase {
   Ref<TextMesh> txtNum;
   std::vector<Ref<SpriteRenderer>> spLights;
   std::vector<Ref<Sprite>> AllLightSprites;
+  // Before the rats, which hold on to it until they go.
+  std::vector<Ref<RatItem>> IdleList_;
   std::vector<Owned<RatItem>> AllRat_;
 
   int process = kStartUp;

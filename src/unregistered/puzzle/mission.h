@@ -15,20 +15,37 @@ enum class EStepType { Invalid = 0 };
 class KiruMission;
 class KiruPuzzle;
 
-class AbsKiruStep : public Object {
+// What a mission, a puzzle and a step promise to answer.
+class IMission {
+ public:
+  virtual ~IMission() = default;
+  virtual bool MissionVal() const = 0;
+};
+class IPuzzle {
+ public:
+  virtual ~IPuzzle() = default;
+  virtual bool PuzzleVal() const = 0;
+};
+class IStep {
+ public:
+  virtual ~IStep() = default;
+  virtual bool StepVal() const = 0;
+};
+
+class AbsKiruStep : public Object, public IStep {
  public:
   explicit AbsKiruStep(Ref<KiruPuzzle> puzzle) : RelatedPuzzle(puzzle) {}
-  virtual bool StepVal() const = 0;
+  bool StepVal() const override = 0;
 
   Ref<KiruPuzzle> RelatedPuzzle;
   EStepType StepType = EStepType::Invalid;
 };
 
-class KiruPuzzle : public Object {
+class KiruPuzzle : public Object, public IPuzzle {
  public:
   explicit KiruPuzzle(Ref<KiruMission> mission) : Mission(mission) {}
   // It has steps, and all of them hold.
-  virtual bool PuzzleVal() const;
+  bool PuzzleVal() const override;
 
   friend bool operator&(bool value, const KiruPuzzle& puzzle) { return value && puzzle.PuzzleVal(); }
   friend bool operator|(bool value, const KiruPuzzle& puzzle) { return value || puzzle.PuzzleVal(); }
@@ -41,14 +58,14 @@ class KiruPuzzle : public Object {
   int CurStep = 0;
 };
 
-class KiruMission : public Object {
+class KiruMission : public Object, public IMission {
  public:
   static bool AndFormula(bool value, const KiruPuzzle& puzzle) { return value & puzzle; }
   static bool OrFormula(bool value, const KiruPuzzle& puzzle) { return value | puzzle; }
   static bool NotFormula(const KiruPuzzle& puzzle) { return !puzzle; }
 
   // False with no puzzles; with no formula, the first puzzle's value.
-  virtual bool MissionVal() const;
+  bool MissionVal() const override;
 
   std::vector<Owned<KiruPuzzle>> Puzzles;
   EPuzzleOp OpFormula = EPuzzleOp::Invalid;

@@ -23,13 +23,18 @@ const std::string& PuzzleManager::Get(int key) {
 }
 
 void PuzzleManager::Set(int key, std::string value) {
-  Log("数据保存 {} {}", key, value);
   puzzleData.PuzzleValDict[key] = std::move(value);
   Save2Local();
 }
 
+void PuzzleManager::UpdatePuzzleStateHandle(const DKValue<int, std::string>& change) {
+  Log("数据保存 {} {}", change.key, change.value);  // "data saved"
+  Set(change.key, change.value);
+}
+
 void PuzzleManager::LoadPlayerData() {
   const auto& file = PuzzleSaveDataHandlerImpl::Instance();
+  Log("puzzles from {}", file.SAVEDATA_FILEPATH);
   const std::optional<PuzzleLocalData> root = file.LoadDataFromFile();
   if (root && root->Datas.empty())
     Warn("{} holds no record, so the puzzles start afresh", file.SAVEDATA_FILEPATH);

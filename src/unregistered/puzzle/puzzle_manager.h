@@ -33,7 +33,7 @@ class PuzzleManager : public Singleton<PuzzleManager> {
 
  private:
   void SetUp() override;
-  void UpdatePuzzleStateHandle(const DKValue<int, std::string>& change) { Set(change.key, change.value); }
+  void UpdatePuzzleStateHandle(const DKValue<int, std::string>& change);
 };
 
 // Not quite opposites: a file from elsewhere may hold a text that is neither.

@@ -13,6 +13,7 @@ class ReadyroomBouquetArea_CB : public DragInfUnits_CB {
 
  protected:
   std::optional<int> HandedOutUnitId(const KiruGesture& gesture) const override;
+  void PlayHandOutSound() const override {}
 };
 
 }  // namespace kiru

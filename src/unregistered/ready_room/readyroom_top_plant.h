@@ -17,18 +17,20 @@ class ReadyroomTopPlant_CB : public KiruCustomDecoratorBase {
 
   using KiruCustomDecoratorBase::KiruCustomDecoratorBase;
 
-  bool IsShaking() const { return static_cast<bool>(AnimRoutine); }
+  bool IsShaking() const { return process == kShaking; }
 
  protected:
   void SetUp() override;
   void AddEvent() override;
 
  private:
+  enum Step { kStart = 0, kReady = 1, kShaking = 2 };
+
   void OnClickHandle();
-  Routine ShakeRoutine();
+  Routine PlantRoutine();
 
   Ref<Animator> amtPlant;
-  // Runs while it shakes.
+  int process = kStart;
   RoutineHandle AnimRoutine;
 };
 

@@ -1,6 +1,5 @@
 #include "unregistered/seashore/kiru_dragger_seashore_coffee_cup.h"
 
-#include <map>
 #include <string>
 
 #include "engine/assets/sprite.h"
@@ -8,7 +7,7 @@
 #include "engine/physics/query.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "framework/app/assetbundle_module.h"
+#include "framework/app/sprite_cache.h"
 
 namespace kiru {
 namespace {
@@ -22,22 +21,10 @@ constexpr std::pair<int, std::string_view> DrinkDict[] = {
 // are never reused, and the drink pictures once loaded.
 struct CoffeeCorner {
   OrderedMap<ObjectId, int> ColliderDict;
-  std::map<std::string, Ref<Sprite>, std::less<>> SpriteDict;
+  SpriteCache<> SpriteDict{Cup::IMG_BASE_PATH};
 };
 
 CoffeeCorner& Corner() { return Global<CoffeeCorner>(); }
-
-Ref<Sprite> SpriteOf(std::string_view name) {
-  auto& sprites = Corner().SpriteDict;
-  auto cached = sprites.find(name);
-  if (cached == sprites.end()) {
-    const std::string path = std::string(Cup::IMG_BASE_PATH) + std::string(name);
-    const Ref<Sprite> sprite = AssetbundleModule::LoadAsset<Sprite>(path);
-    if (!sprite) Fail("there is no picture '{}'", path);
-    cached = sprites.emplace(std::string(name), sprite).first;
-  }
-  return cached->second;
-}
 
 }  // namespace
 
@@ -88,7 +75,7 @@ void Cup::FullfillWaterContainerHandle(const FillRequest& request) {
 void Cup::ChangeWaterState(EWaterState state, bool ifEff) {
   KiruDraggerDrinkableWCShowhide::ChangeWaterState(state, ifEff);
   if (const std::string_view sprite = DrinkSprite(curChangeID); !sprite.empty()) {
-    spFull->SetSprite(SpriteOf(sprite));
+    spFull->SetSprite(Corner().SpriteDict.Get(sprite));
     curChangeID = 0;
   }
 }

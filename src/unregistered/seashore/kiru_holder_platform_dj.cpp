@@ -27,10 +27,7 @@ std::string_view TriggerOf(DJ::EAnimState state) {
 
 }  // namespace
 
-void DJ::InitNode() {
-  SetDropNodes(TrsKiru()->Require("main/min"), TrsKiru()->Require("main/max"),
-               TrsKiru()->Require<Collider>("main/droparea"));
-}
+void DJ::InitNode() { FindDropNodes(*TrsKiru()->Require("main")); }
 
 void DJ::Init() {
   KiruHolderAreaDropper::Init();

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
-#include "engine/assets/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "framework/app/assetbundle_module.h"
 #include "framework/audio/audio_module.h"
 #include "interact/touch_router.h"
 
@@ -60,22 +58,11 @@ void Platform::OnClickHandle(KiruGesture& gesture) {
   if (!IsFirstHit(gesture) || !gesture.FirstCollider) return;
   if (gesture.FirstCollider == colBgCollider) {
     ++curbgInd;
-    spBg->SetSprite(SpriteOf(SpArr[curbgInd % std::size(SpArr)]));
+    spBg->SetSprite(SpriteDict.Get(SpArr[curbgInd % std::size(SpArr)]));
   }
   const auto button = std::ranges::find(sounds_, gesture.FirstCollider, &SoundItem::colTrigger);
   if (button != sounds_.end())
     Events().Dispatch<TLXGameEvent::SEASHORE_PLATFORM_UPDATE_SOUND>(!button->AnimState());
-}
-
-Ref<Sprite> Platform::SpriteOf(std::string_view name) {
-  auto cached = SpriteDict.find(name);
-  if (cached == SpriteDict.end()) {
-    const std::string path = std::string(IMG_PATH) + std::string(name);
-    const Ref<Sprite> sprite = AssetbundleModule::LoadAsset<Sprite>(path);
-    if (!sprite) Fail("there is no picture '{}'", path);
-    cached = SpriteDict.emplace(std::string(name), sprite).first;
-  }
-  return cached->second;
 }
 
 // The switch carries no unit: every stage and every button follows it.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/app/sprite_cache.h"
 #include "holders/surfaces/kiru_holder_area_dropper.h"
 
 namespace kiru {
@@ -61,12 +61,11 @@ class KiruHolderSeashorePlatform : public KiruHolderAreaDropper {
   void OnClickHandle(KiruGesture& gesture);
   void UpdateSoundStateHandle(bool on);
   void OnSceneLoadedHandle(int sceneId);
-  Ref<Sprite> SpriteOf(std::string_view name);
 
   Ref<SpriteRenderer> spBg;
   Ref<Collider> colBgCollider;
   Ref<Node> goLEff, goREff, trsSounds;
-  std::map<std::string, Ref<Sprite>, std::less<>> SpriteDict;
+  SpriteCache<> SpriteDict{IMG_PATH};
   int curbgInd = 0;
   std::vector<SoundItem> sounds_;
   // Made at the first switching on, and played and paused from then on.

@@ -85,7 +85,8 @@ void Balloon::OnClickHandle(KiruGesture& gesture) {
 }
 
 void Balloon::Pop(KiruPlacerBalloon& balloon) {
-  const Ref<SpriteRenderer> chargee = TrsKiru()->Require<SpriteRenderer>("chargee");
+  // The part that swells, as its placer knows it.
+  const Ref<SpriteRenderer> chargee = balloon.colChargee->GetNode().Require<SpriteRenderer>();
   const Ref<Sprite> picture = chargee->GetSprite();
   const float pixelHeight = picture ? picture->Size().y * kPixelsPerUnit : 0;
   Effects().PlayExplodeEffAtPos(
