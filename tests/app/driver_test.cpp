@@ -4,6 +4,7 @@
 
 #include "drive/play_test.h"
 #include "drive/script.h"
+#include "drive/target.h"
 #include "engine/core/error.h"
 #include "engine/input/gestures.h"
 #include "engine/input/input.h"
@@ -78,6 +79,17 @@ TEST_F(DriverTest, TheDumpCountsPixelsFromTheTopLeftLikeATarget) {
   EXPECT_NEAR(rect[1] + rect[3] / 2, 900, 2);
   EXPECT_EQ(ball["order"], 7);
   EXPECT_EQ(Dumped("yard/hidden"), nullptr);
+}
+
+TEST_F(DriverTest, FindsAUnitWithOrWithoutItsNumberButNotByPartOfEither) {
+  EnterYard();
+  for (const std::string_view target : {"kite", "yard/kite", "500412 kite"}) {
+    const Ref<Node> found = FindActive(target);
+    EXPECT_TRUE(found && found->Path() == "yard/500412 kite") << target;
+  }
+  for (const std::string_view target : {"ite", "12 kite", "500412", "500412 kite/kite"}) {
+    EXPECT_FALSE(FindActive(target)) << target;
+  }
 }
 
 TEST_F(DriverTest, AStepThatCannotBeDoneNamesItsLineAndReason) {
