@@ -46,6 +46,7 @@ void Driver::LaunchEmpty() {
   Options launch = options;
   launch.dataDir = DataFolder();
   if (launch.lang.empty()) launch.lang = "en";
+  if (unrulyAds && launch.settings.empty()) launch.settings = WriteSettingsForEveryAd(launch.dataDir);
   app_.emplace(OpenPack(packName), launch, LogicalScreen::ForWindow(launch.width, launch.height));
   UseOffscreenGraphics();
   if (unrulyAds) SetAdNetwork(MakeUnrulyAdNetwork(launch.seed));
@@ -140,7 +141,7 @@ Ref<Node> Driver::Show(const std::string& templatePath, const std::string& anima
   return ShowTemplate(templatePath, animation, [this] { Step(); });
 }
 
-void Driver::Monkey(int frames, const std::function<void()>& watch) {
+void Driver::Monkey(int frames, const std::function<bool()>& watch) {
   // The frame count keeps a second monkey in one run from repeating the first.
   App& app = Running();
   PlayLikeAMonkey(app, frames, options.seed + Time().FrameCount(), watch);
@@ -148,7 +149,10 @@ void Driver::Monkey(int frames, const std::function<void()>& watch) {
 
 void Driver::MonkeyAndCheck(int frames) {
   VenueWatch venues;
-  Monkey(frames, [&] { venues.Look(); });
+  Monkey(frames, [&] {
+    venues.Look();
+    return false;
+  });
   // A scene of its own has no map to go back to.
   if (!booted_) return;
   Wait(kSettleSeconds);

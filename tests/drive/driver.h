@@ -29,7 +29,8 @@ class Driver {
   // to a fresh folder that lasts as long as the driver.
   Options options;
   std::string packName = "kiru.pack";
-  bool unrulyAds = false;  // See unruly_ads.h.
+  // See unruly_ads.h. Unless the options name settings, every kind of ad is then asked for.
+  bool unrulyAds = false;
 
   // Quits, if need be, and boots afresh. Saves are kept, so a second call is the child coming back another
   // day.
@@ -73,8 +74,8 @@ class Driver {
   // game.
   Ref<Node> Show(const std::string& templatePath, const std::string& animation = "");
   // Seeded random play with up to five fingers. It leaves no finger down. `watch`, if given, looks on after
-  // every frame.
-  void Monkey(int frames, const std::function<void()>& watch = {});
+  // every frame, and ends the play early by returning true.
+  void Monkey(int frames, const std::function<bool()>& watch = {});
   // The same, and then, unless the app runs a scene of its own, it fails if anything was left in the air, if
   // the way back to the map cannot be found by touch alone, or if a loop plays on there.
   void MonkeyAndCheck(int frames);

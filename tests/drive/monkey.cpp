@@ -125,11 +125,11 @@ class Monkey {
 
 }  // namespace
 
-void PlayLikeAMonkey(App& app, int frames, std::uint64_t seed, const std::function<void()>& watch) {
+void PlayLikeAMonkey(App& app, int frames, std::uint64_t seed, const std::function<bool()>& watch) {
   Monkey monkey(app, seed);
   for (int i = 0; i < frames; ++i) {
     monkey.PlayFrame();
-    if (watch) watch();
+    if (watch && watch()) break;
   }
   monkey.LetGo();
 }

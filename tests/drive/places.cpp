@@ -189,7 +189,9 @@ void Driver::WalkToMap() {
     } else if (PickARacer(*this)) {
       lookedSince = Time().FrameCount();
     } else if (Time().FrameCount() - lookedSince > FramesIn(kLookSeconds)) {
-      PlayLikeAMonkey(app, kPlayOnFrames, options.seed + Time().FrameCount());
+      // It stops as soon as a way back shows: left to play, it might take the result page's other button.
+      PlayLikeAMonkey(app, kPlayOnFrames, options.seed + Time().FrameCount(),
+                      [] { return static_cast<bool>(WayBack()); });
       lookedSince = Time().FrameCount();
     } else {
       Step();
