@@ -6,11 +6,12 @@
 #include "framework/audio/audio_module.h"
 #include "framework/data/data_manager.h"
 #include "framework/events/game_event_dispatcher.h"
+#include "framework/panels/gui_module.h"
+#include "framework/panels/loading_record.h"
 #include "framework/util/while_alive.h"
 #include "interact/scene_camera.h"
 #include "interact/scene_effects.h"
 #include "interact/touch_router.h"
-#include "shell/ui_loading.h"
 
 namespace kiru {
 namespace {
@@ -34,13 +35,22 @@ KiruInteractManager& Interact() { return Global<KiruInteractManager>(); }
 void KiruInteractManager::Init() {
   if (ifInitialized) return;
   kiruRoot_ = Instantiate(KIRUROOT_BUNDLE_PATH);
+  Log("interaction root {}", kiruRoot_->Name());
   sceneRoot_ = kiruRoot_->Require("SceenRoot");
   hideSceneRoot_ = kiruRoot_->Require("HideSceneRoot");
   Effects().Init(*kiruRoot_);
   SceneCam().Init(kiruRoot_->Require<Camera>("KiruCam"));
   Touches().AddTouchEvent();
-  SaveProfile = YVSaveDataHandlerImpl::Instance().LoadDataFromFile().value_or(YVKiruSaveData::Default());
+  LoadSaveProfile();
   ifInitialized = true;
+}
+
+void KiruInteractManager::LoadSaveProfile() {
+  const YVSaveDataHandlerImpl& handler = YVSaveDataHandlerImpl::Instance();
+  hasSaveData = handler.IfFileExists();
+  // A damaged file has been set aside by the handler, and counts as none.
+  SaveProfile = (hasSaveData ? handler.LoadDataFromFile() : std::nullopt).value_or(YVKiruSaveData::Default());
+  Log("unit save file {}: {} records", hasSaveData ? "found" : "absent", SaveProfile.Datas.size());
 }
 
 void KiruInteractManager::AddEvent() {
@@ -105,11 +115,12 @@ void KiruInteractManager::LoadScene(const kiruSceneItem& row) {
 
 void KiruInteractManager::ChangeSceneHandle(int sceneId) {
   if (std::exchange(ifChangingScene, true)) return;
+  Log("changing to scene {}", sceneId);
   Events().Dispatch<EGameEvent::RESET_CURRENT_SCENE_STATE>(curScene_);
-  UILoading::FakeLoad(WhileAlive(*this, [this, sceneId] {
-    const Finally done([this] { ifChangingScene = false; });
-    ChangeToScene(sceneId);
-  }));
+  Gui().ShowPanel(DLoading{.FinishHandle = WhileAlive(*this, [this, sceneId] {
+                             const Finally done([this] { ifChangingScene = false; });
+                             ChangeToScene(sceneId);
+                           })});
 }
 
 void KiruInteractManager::UpdateKiruRootStateHandle(bool shown) {
@@ -149,6 +160,7 @@ void KiruInteractManager::DisposeUnit(KiruIndex index) {
   Owned<IKiruUnit>* registered = AllUnitDict.Find(index);
   if (!registered) return;
   const Owned<IKiruUnit> unit = std::move(*registered);
+  Log("disposing {}", unit->KiruUnitCfg().unitName);
   AllUnitDict.Remove(index);
   if (const Ref<AbsKiruScene> scene = unit->UnitInScene()) scene->SceneUnitDict.Remove(index);
   unit->Dispose();

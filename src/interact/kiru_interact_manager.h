@@ -14,6 +14,8 @@ class KiruInteractManager : public Object {
   // Builds the interaction root and reads the unit save file, once.
   void Init();
   bool IfInitialized() const { return ifInitialized; }
+  // Whether the unit save file was there at Init. Nothing writes it.
+  bool HasSaveData() const { return hasSaveData; }
 
   // Makes a venue current, building it on the first visit. An id with no venue changes nothing.
   void ChangeToScene(int sceneId);
@@ -43,6 +45,7 @@ class KiruInteractManager : public Object {
   void SetUp() override { AddEvent(); }
   void OnDestroy() override;
   void AddEvent();
+  void LoadSaveProfile();
 
   void ParkCurrentScene(int nextSceneId);
   void LoadScene(const kiruSceneItem& row);
@@ -52,6 +55,7 @@ class KiruInteractManager : public Object {
   void MinigameBackHandle();
 
   bool ifInitialized = false;
+  bool hasSaveData = false;
   bool ifChangingScene = false;
   int loadSceneTimes_ = 0;
   Ref<Node> kiruRoot_;

@@ -30,4 +30,11 @@ Vec3 BaseScaleOf(const kiruUnitItem& row);
 Vec3 ScreenPosToScenePos(Vec2 screenPos);
 
 }  // namespace KiruInteractUtils
+
+// Sorters by the unit they belong to, `Global<KiruInteractSortOrder>()`. No ordering uses it yet: units,
+// views and bodies are found through their scene.
+struct KiruInteractSortOrder {
+  OrderedMap<KiruIndex, Ref<IKiruSorter>> AllSorters;
+};
+
 }  // namespace kiru

@@ -1,6 +1,7 @@
 #include "interact/scene_camera.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "framework/app/game_config.h"
@@ -53,13 +54,16 @@ void SceneCamera::MoveCamera(Vec2 delta, float inset) {
   targetX_ = std::clamp(lastFrameX_ - delta.x * CAM_MOVE_RATIO, left, right);
 }
 
-void SceneCamera::ScrollAtEdge(float fingerX) {
-  const bool ifLeft = fingerX < VIEWPORT_BORDER_THRESHOULD;
-  const float depth = VIEWPORT_BORDER_THRESHOULD - (ifLeft ? fingerX : Screen().Size().x - fingerX);
-  if (depth <= 0) return;
+SceneCamera::EdgeScroll SceneCamera::ScrollAtEdge(float fingerX) {
+  EdgeScroll scroll{.ifLeft = fingerX < VIEWPORT_BORDER_THRESHOULD};
+  const float depth = VIEWPORT_BORDER_THRESHOULD - (scroll.ifLeft ? fingerX : Screen().Size().x - fingerX);
+  if (depth <= 0) return scroll;
   const float step =
       depth / VIEWPORT_BORDER_THRESHOULD * CAM_INBORDER_ACCELERATE + CAM_INBORDER_MOVE_VELOCITY;
-  MoveCamera({(ifLeft ? step : -step) * DragMoveRatio(), 0}, DRAG_OUTOFBORDER_RANGE);
+  scroll.outofBorderDelta = depth;
+  scroll.simulateCamVec = Vec2((scroll.ifLeft ? step : -step) * DragMoveRatio(), 0);
+  MoveCamera(*scroll.simulateCamVec, DRAG_OUTOFBORDER_RANGE);
+  return scroll;
 }
 
 float SceneCamera::SceneMoveOffset() const { return Gui().CanvasTransform()->LocalScale().x * kDrawerDip; }
@@ -88,6 +92,7 @@ void SceneCamera::Follow() {
 void SceneCamera::MoveKiruScene(bool up) {
   SceneTweener.Kill();
   moveOffset_ = OriginCamOffsetY + (up ? SceneMoveOffset() : 0);
+  Log("scene camera dips to {}", moveOffset_);
   SceneTweener = TweenLocalY(camera_->GetNode(), -moveOffset_, kDipSeconds).SetOwner(this);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/anim/tween.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -24,8 +26,15 @@ class SceneCamera : public Object {
   // Aims `delta` pixels of finger movement away from where the camera is now, `inset` units inside its range.
   // A finger that moves right moves the camera left.
   void MoveCamera(Vec2 delta, float inset);
+  // What one move of a dragging finger did to the camera.
+  struct EdgeScroll {
+    bool ifLeft = false;  // The finger is left of the bands' inside.
+    // Pixels into the band, and the step handed to MoveCamera; unset when the finger is outside both bands.
+    std::optional<float> outofBorderDelta;
+    std::optional<Vec2> simulateCamVec;
+  };
   // Pans while a dragging finger is near either side of the screen, the faster the nearer.
-  void ScrollAtEdge(float fingerX);
+  EdgeScroll ScrollAtEdge(float fingerX);
   // Goes there at once, as far as the range allows.
   void JumpTo(float x);
   float TargetCamPosX() const { return targetX_; }

@@ -41,6 +41,7 @@ void TouchRouter::AddTouchEvent() {
   gestures.dragStarted.Add(this, &TouchRouter::OnDragStart);
   gestures.dragged.Add(this, &TouchRouter::OnDragging);
   gestures.dragEnded.Add(this, &TouchRouter::OnDragEnd);
+  gestures.swipeStarted.Add(this, &TouchRouter::OnSwipeStart);
   gestures.swiped.Add(this, &TouchRouter::OnSwipping);
   gestures.swipeEnded.Add(this, &TouchRouter::OnSwipeEnd);
 }
@@ -71,6 +72,7 @@ void TouchRouter::OnTouchStart(const Gesture& report) {
   KiruGesture& gesture = GestureOf(report.finger);
   gesture.RaycastRes = PickUnits(report.position);
   gesture.FirstCollider = gesture.RaycastRes.empty() ? nullptr : gesture.RaycastRes.front().hit.collider;
+  curDraggingObject_ = gesture.FirstCollider ? Ref<Node>(gesture.FirstCollider->GetNode()) : nullptr;
   gesture.ScreenPos = report.position - Vec2(0, SceneCam().MoveOffset() * SceneCam().DragMoveRatio());
   TouchStartEvent.Raise(gesture);
 }
@@ -78,14 +80,16 @@ void TouchRouter::OnTouchStart(const Gesture& report) {
 void TouchRouter::OnTouchUp(const Gesture& report) {
   Finger& finger = GestureDict[report.finger];
   if (!std::exchange(finger.handled, false) || !report.picked) return;
+  curPickedObject_ = report.picked;
   ClickEvent.Raise(*finger.gesture);
   finger.gesture->RaycastRes.clear();
+  curDraggingObject_ = {};
 }
 
 void TouchRouter::OnDragStart(const Gesture& report) {
   Finger& finger = GestureDict[report.finger];
   finger.dragging = finger.handled;
-  DeliverDrag(report, DragStartEvent);
+  if (DeliverDrag(report, DragStartEvent)) swipeStartPos_ = report.position;
 }
 
 void TouchRouter::OnDragging(const Gesture& report) {
@@ -103,6 +107,10 @@ bool TouchRouter::DeliverDrag(const Gesture& report, const GestureEvent& event) 
   finger.gesture->ScreenPos = report.position;
   event.Raise(*finger.gesture);
   return finger.gesture->RaycastRes.empty();
+}
+
+void TouchRouter::OnSwipeStart(const Gesture& report) {
+  if (curSceneShowState) swipeStartPos_ = report.position;
 }
 
 void TouchRouter::OnSwipping(const Gesture& report) {

@@ -31,6 +31,14 @@ class TouchRouter : public Object {
   // The finger's record.
   KiruGesture& GestureOf(int finger);
 
+  // What the last click was made on, the picked node under the finger.
+  Ref<Node> CurPickedObject() const { return curPickedObject_; }
+  // The node of the collider that the last touch start found first; empty after a click, and after a touch
+  // that found nothing to select.
+  Ref<Node> CurDraggingObject() const { return curDraggingObject_; }
+  // Where the last swipe began, or the last drag that found no unit.
+  Vec2 SwipeStartPos() const { return swipeStartPos_; }
+
  private:
   struct Finger {
     Owned<KiruGesture> gesture = Create<KiruGesture>();
@@ -43,6 +51,7 @@ class TouchRouter : public Object {
   void OnDragStart(const Gesture& report);
   void OnDragging(const Gesture& report);
   void OnDragEnd(const Gesture& report);
+  void OnSwipeStart(const Gesture& report);
   void OnSwipping(const Gesture& report);
   void OnSwipeEnd(const Gesture& report);
   // True when the drag is one that found no unit.
@@ -50,6 +59,9 @@ class TouchRouter : public Object {
 
   bool curSceneShowState = true;
   std::map<int, Finger> GestureDict;
+  Ref<Node> curPickedObject_;
+  Ref<Node> curDraggingObject_;
+  Vec2 swipeStartPos_{0};
 };
 
 TouchRouter& Touches();

@@ -20,14 +20,14 @@ constexpr int kCachedOpenAds = 1;
 void InitAds() {
   CurrentAdNetwork().Initialize([] { Ads().ifAdmobInit = true; });
   AdmobExtension::Instance().Init();
-  AdmobExtension::Instance().CacheOpenAd(Global<Settings>().openAdId, kCachedOpenAds);
+  AdmobExtension::Instance().CacheOpenAd(AdsModule::OPEN_ADS_ID(), kCachedOpenAds);
 }
 
 void ShowSplashAd(float timeoutSeconds, Action complete, Action failed) {
   AdmobExtension& extension = AdmobExtension::Instance();
   extension.SplashCompleteCallback.Add(&extension, std::move(complete));
   extension.SplashFailedCallback.Add(&extension, std::move(failed));
-  extension.InitSplash(Global<Settings>().splashAdId);
+  extension.InitSplash(AdsModule::SPLASH_ADS_ID());
   extension.ShowSplash(timeoutSeconds);
 }
 

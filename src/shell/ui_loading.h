@@ -1,14 +1,10 @@
 #pragma once
 
 #include "engine/core/routine.h"
+#include "framework/panels/loading_record.h"
 #include "framework/panels/ui_base.h"
 
 namespace kiru {
-
-struct DLoading {
-  static constexpr UIPanelID kPanelId = UIPanelID::Loading;
-  Action FinishHandle;
-};
 
 // The cover for every change of place. It waits for nothing but the clock.
 class UILoading final : public UIBase {

@@ -4,7 +4,6 @@
 
 #include "drive/play_test.h"
 #include "drive/script.h"
-#include "drive/target.h"
 #include "engine/core/clock.h"
 #include "engine/core/error.h"
 #include "engine/input/gestures.h"
@@ -67,8 +66,11 @@ TEST_F(DriverTest, AimsAtWhatIsOnTheScreenAndInsideItsShape) {
     tap ball  # There are two.
     tap "stone arch"
     tap ui/button
-    tap 560,340)");
-  EXPECT_THAT(touched, ElementsAre("yard/near/ball", "yard/stone arch", "button", "yard/near/ball"));
+    tap 560,340
+    tap pebble
+    tap "7 pebble")");
+  EXPECT_THAT(touched, ElementsAre("yard/near/ball", "yard/stone arch", "button", "yard/near/ball",
+                                   "yard/7 pebble", "yard/7 pebble"));
 }
 
 TEST_F(DriverTest, TheDumpCountsPixelsFromTheTopLeftLikeATarget) {
@@ -82,31 +84,13 @@ TEST_F(DriverTest, TheDumpCountsPixelsFromTheTopLeftLikeATarget) {
   EXPECT_EQ(Dumped("yard/hidden"), nullptr);
 }
 
-TEST_F(DriverTest, FindsAUnitWithOrWithoutItsNumberButNotByPartOfEither) {
-  EnterYard();
-  for (const std::string_view target : {"kite", "yard/kite", "500412 kite"}) {
-    const Ref<Node> found = FindActive(target);
-    EXPECT_TRUE(found && found->Path() == "yard/500412 kite") << target;
-  }
-  for (const std::string_view target : {"ite", "12 kite", "500412", "500412 kite/kite"}) {
-    EXPECT_FALSE(FindActive(target)) << target;
-  }
-}
-
 TEST_F(DriverTest, AStepThatCannotBeDoneNamesItsLineAndReason) {
-  const std::pair<const char*, const char*> cases[] = {{"hop", "no such command"},
-                                                       {"tap", "expected tap TARGET"},
-                                                       {"wait soon", "not a number"},
-                                                       {"wait -1", "not a number"},
-                                                       {"tap all", "no active node"},
-                                                       {"tap hidden", "no active node"},
-                                                       {"tap far/ball", "off the screen"},
-                                                       {"until hidden 0.1", "gave up"},
-                                                       {"up 3", "not down"},
-                                                       {"focus maybe", "on or off"},
-                                                       {"dump /no/such/x", "cannot write"},
-                                                       {"show nothing", "nothing"},
-                                                       {"look 0.5", "only in a venue"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"hop", "no such command"},          {"tap", "expected tap TARGET"}, {"wait soon", "not a number"},
+      {"wait -1", "not a number"},         {"tap all", "no active node"},  {"tap hidden", "no active node"},
+      {"tap ebble", "no active node"},     {"tap 7", "no active node"},    {"tap far/ball", "off the screen"},
+      {"until hidden 0.1", "gave up"},     {"up 3", "not down"},           {"focus maybe", "on or off"},
+      {"dump /no/such/x", "cannot write"}, {"show nothing", "nothing"},    {"look 0.5", "only in a venue"}};
   EnterYard();
   for (const auto& [line, reason] : cases) {
     EXPECT_THAT([&] { Play(std::string("wait 0\n") + line); },

@@ -31,3 +31,8 @@ refuses "cannot find kiru.pack" "${kiru[@]}"
 
 "$build/kiru-drive" --pack kiru-test.pack <<<"show driver/yard"
 refuses "line 2" "$build/kiru-drive" --pack kiru-test.pack <<<$'show driver/yard\ntap hidden'
+
+# A settings file with a mistake stops the game before it starts, naming the file and the key.
+settings=$prefix/settings.json
+echo '{"bannerAdId": 1}' >"$settings"
+refuses "settings.json: \"bannerAdId\" must be a text" "$build/kiru-drive" --settings "$settings" <<<"show driver/yard"

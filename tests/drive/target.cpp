@@ -17,20 +17,20 @@ namespace {
 // A concave collider may not hold its own middle, so points on a grid of this many a side are tried.
 constexpr int kAimGrid = 15;
 
-// A unit's node is named after its instance too, as in "500405 easel", and a script may leave the number out:
-// it changes whenever its venue gains a thing.
-bool NameMatches(std::string_view written, std::string_view name) {
-  if (name == written) return true;
-  if (name.size() <= written.size() + 1 || !name.ends_with(written)) return false;
-  const std::string_view number = name.substr(0, name.size() - written.size() - 1);
-  return name[number.size()] == ' ' &&
-         std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+// A unit's root is named after its row, "500104 hen", and answers to "hen" as well.
+bool NameFits(std::string_view name, std::string_view wanted) {
+  if (name == wanted) return true;
+  const size_t space = name.find(' ');
+  const std::string_view row = name.substr(0, space);
+  return space != name.npos && !row.empty() &&
+         std::ranges::all_of(row, [](char c) { return c >= '0' && c <= '9'; }) &&
+         name.substr(space + 1) == wanted;
 }
 
 bool PathEndsWith(Ref<Node> node, std::string_view pathEnd) {
   for (; node; node = node->Parent()) {
     const size_t slash = pathEnd.rfind('/');
-    if (!NameMatches(pathEnd.substr(slash + 1), node->Name())) return false;
+    if (!NameFits(node->Name(), pathEnd.substr(slash + 1))) return false;
     if (slash == pathEnd.npos) return true;
     pathEnd = pathEnd.substr(0, slash);
   }

@@ -69,11 +69,18 @@ TEST_F(SaveTest, OnlyAChangeOrTheDaySwitchWrites) {
 }
 
 TEST_F(SaveTest, AnUnreadableFileIsSetAsideAndNoEarlierOneIsOverwritten) {
-  const std::vector<std::string> texts = {"",   R"({"Datas":[{"dayT)", "\xff\xfe not JSON",     "[1]",
-                                          "{}", R"({"Datas":3})",      std::string(100000, '[')};
+  const std::vector<std::string> texts = {"",
+                                          R"({"Datas":[{"dayT)",
+                                          "\xff\xfe not JSON",
+                                          "[1]",
+                                          "{}",
+                                          R"({"Datas":3})",
+                                          std::string(100000, '['),
+                                          R"({"Datas":[5]})",
+                                          R"({"Datas":[{"dayTime":"noon"}]})"};
   for (const std::string& text : texts) {
     Write(text);
-    EXPECT_THAT(Load(), IsOneLine()) << text;
+    EXPECT_THAT(Load(), AllOf(IsOneLine(), HasSubstr("cannot be read"))) << text;
     EXPECT_EQ(Player().dayTime, 1);
     EXPECT_THAT(Player().GameBest, ElementsAre(0, 0, 0));
   }

@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "framework/events/game_event_dispatcher.h"
 #include "interact/toy_box_test.h"
+#include "props/media/moving_camera_cb.h"
 
 namespace kiru {
 namespace {
@@ -334,6 +335,19 @@ TEST_F(StadiumTest, ASkyCameraKeepsToItsRangeAndTheLowerIsInFront) {
   Up(0);
   EXPECT_THAT(NodeOf("sky_cameras", "target/pink"), IsNear2D(-1, 2.2f));
   EXPECT_GT(OrderOf("sky_cameras", "target/pink"), OrderOf("sky_cameras", "target/sun"));
+}
+
+TEST_F(StadiumTest, ASkyCameraKnowsItsSizeAndTheCornersOfItsRangeAsTheyWereWhenFirstAsked) {
+  const DragItem& camera = BehaviourOf<MovingCamera_CB>("sky_cameras")->Targets().at(1);
+  EXPECT_EQ(camera.itemsize, 2.2f);
+  const Ref<Node> range = Unit("sky_cameras")->TrsKiru()->Require("range");
+  const Vec2 at = PositionOf("sky_cameras");
+  range->Require("c")->SetPosition({0, 0, 0});
+  const std::vector<Vec2> asked{
+      at + Vec2(-4.5f, -1.2f), at + Vec2(4.5f, -1.2f), {0, 0}, at + Vec2(-4.5f, 1.2f)};
+  EXPECT_EQ(camera.Range(), asked);
+  range->Require("d")->SetPosition({0, 0, 0});
+  EXPECT_EQ(camera.Range(), asked);
 }
 
 }  // namespace

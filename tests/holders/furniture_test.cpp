@@ -1,3 +1,4 @@
+#include "engine/anim/armature.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/events/game_event_dispatcher.h"
 #include "interact/toy_box_test.h"
@@ -16,6 +17,9 @@ class FurnitureTest : public ToyBoxTest {
   void SetUp() override { Enter(kLounge); }
 
   bool IsSeated(std::string_view role) const { return RoleBodyOf(*Unit(role))->ifSeated; }
+  std::string FaceOf(std::string_view role) const {
+    return RoleBodyOf(*Unit(role))->Head().As<RoleHead>()->DBHead->LastAnimationName();
+  }
   void ExpectAt(Vec2 actual, Vec2 expected) const {
     EXPECT_LT(Distance(actual, expected), 0.06f)
         << actual.x << ", " << actual.y << " is not " << expected.x << ", " << expected.y;
@@ -74,6 +78,7 @@ TEST_F(FurnitureTest, ANewcomerPushesTheSitterOffAChair) {
   EXPECT_TRUE(IsSeated("cat"));
   EXPECT_EQ(CarrierOf("rabbit"), "floor");
   EXPECT_FALSE(IsSeated("rabbit"));
+  EXPECT_EQ(FaceOf("rabbit"), "moren") << "it laughs only while it is carried";
 }
 
 TEST_F(FurnitureTest, EachCubbyTakesOneThingAndIsFreeAgainWhenItLeaves) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "drive/target.h"
 #include "engine/anim/armature.h"
 #include "framework/events/game_event_dispatcher.h"
@@ -139,6 +141,32 @@ TEST_F(HolderBaseTest, AHolderThatGoesLetsARoleOnItFallAndTakesAllElseAlong) {
   const RoleBody& body = *RoleBodyOf(*rabbit);
   EXPECT_FALSE(body.ifSeated);
   EXPECT_EQ(body.Head().As<RoleHead>()->DBHead->LastAnimationName(), "moren") << "no longer carried";
+}
+
+// Kinds built on the normal holder answer its number unless they have their own.
+TEST(HolderKindTest, EveryHolderInTheTownAnswersItsKindsNumber) {
+  class Town : public ToyBoxTest {
+    void TestBody() override {}
+
+   public:
+    void VisitAll() {
+      for (int venue = 11; venue <= 18; ++venue) Enter(venue);
+    }
+  } town;
+  town.VisitAll();
+
+  using enum EHolderType;
+  const std::set<EHolderType> normalsOwn = {
+      ChangingRoomCenterWall, Stretcher, PostCardWall, NRoleNItems, HorseFence, Playground};
+  std::set<EHolderType> seen;
+  for (const Ref<KiruHolderDecorator>& holder : KiruHolderDecorator::AllHolders()) {
+    const auto kind = BehaviourKindOf<EHolderType>(holder->BehaviourId());
+    seen.insert(kind);
+    EXPECT_EQ(holder->HolderType(), normalsOwn.contains(kind) ? Normal : kind)
+        << holder->KiruUnitCfg().unitName << " of kind " << static_cast<int>(kind);
+  }
+  EXPECT_THAT(seen, testing::IsSupersetOf({Stretcher, ChangingRoomCenterWall, PostCardWall, HorseFence,
+                                           Toilet, SwimmingJudge, NormalDart, Pole, RoleHolder, FoodPlate}));
 }
 
 }  // namespace

@@ -80,6 +80,22 @@ TEST_F(PoolTest, OneValvePoursAtATimeAndColoursTheWaterAndTheSwimmers) {
   EXPECT_EQ(WaterColor(), QTRGameConfig::PoolColorDict[2]);
 }
 
+TEST_F(PoolTest, AValveThatGoesEndsThePourInSilenceAndAnotherCanPourAgain) {
+  const auto pouring = [] {
+    return std::ranges::any_of(Audio().LiveSounds(),
+                               [](const auto& live) { return live.first.AudioCfgID.value == 37003; });
+  };
+  TapUnit("purple_valve", "collider");
+  ASSERT_TRUE(pouring());
+  Interact().DiposeUnit(*Unit("green_valve"));
+  EXPECT_FALSE(pouring());
+  Wait(6);
+  EXPECT_EQ(WaterColor(), QTRGameConfig::PoolColorDict[0]);
+  TapUnit("pink_valve", "collider");
+  Wait(8);
+  EXPECT_EQ(WaterColor(), QTRGameConfig::PoolColorDict[3]);
+}
+
 TEST_F(PoolTest, TheSpringboardThrowsOneJumperAtATimeIntoThePool) {
   const Vec2 board = PositionOf("springboard") + Vec2(-1, 2);
   Carry("rabbit", board, 0);

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "framework/events/game_event_dispatcher.h"
 #include "holders/kiru_holder_decorator.h"
 #include "interact/draggers/kiru_dragger_decorator.h"
+#include "interact/droppers/kiru_dropper_decorator.h"
 #include "interact/kiru_interact_utils.h"
 #include "interact/scene_camera.h"
 #include "interact/scene_effects.h"
@@ -55,9 +57,31 @@ TEST_F(CarryingTest, AThingLetGoInTheAirFallsBouncesOnceAndRestsOnTheFloorsEdge)
   EXPECT_EQ(Unit("block")->TrsKiru()->LocalScale(), Vec3(1));
 }
 
+TEST_F(CarryingTest, AFallGoesThroughItsStepsOnceAndLeavesNoTweenBehind) {
+  const Ref<KiruDropperDecorator> dropper = BehaviourOf<KiruDropperDecorator>("block");
+  Carry("block", {1, 2}, 0);
+  // The steps in between last no frame when the routine comes after the tweens.
+  std::vector<int> lasting;
+  for (int frame = 0; frame < 90; ++frame) {
+    const FallProgress& fall = dropper->Fall();
+    if (fall.routineProcess % 2 == 1 && (lasting.empty() || lasting.back() != fall.routineProcess)) {
+      if (fall.routineProcess == 1) {
+        EXPECT_THAT(fall.AnimTweeners, testing::Not(testing::IsEmpty()));
+      }
+      lasting.push_back(fall.routineProcess);
+    }
+    Step();
+  }
+  EXPECT_THAT(lasting, ElementsAre(1, 3, 5));
+  EXPECT_EQ(dropper->Fall().routineProcess, 0);
+  EXPECT_THAT(dropper->Fall().AnimTweeners, testing::IsEmpty());
+  EXPECT_FALSE(dropper->IsFalling());
+}
+
 TEST_F(CarryingTest, AThingCaughtInMidFallStaysWithTheFinger) {
   Carry("block", {0, 4}, 0.1f);
   PickUp(1, "block");
+  EXPECT_THAT(BehaviourOf<KiruDropperDecorator>("block")->Fall().AnimTweeners, testing::IsEmpty());
   MoveTo(1, "block", {-1, 3});
   Wait(1);
   EXPECT_THAT(PositionOf("block"), IsNear2D(-1, 3));
@@ -122,6 +146,22 @@ TEST_F(CarryingTest, ADragOnTheFloorPansAndLeavesTheLastThingAlone) {
   Wait(1);
   EXPECT_GT(CameraX(), 0.5f);
   EXPECT_THAT(PositionOf("block"), IsNear2D(0, -2));
+}
+
+TEST_F(CarryingTest, TheRouterKeepsWhatATouchFoundWhatWasClickedAndWhereAPanBegan) {
+  const Ref<Node> grip = BehaviourOf<KiruDraggerDecorator>("block")->DragCollider()->GetNode();
+  Down(0, grip);
+  EXPECT_EQ(Touches().CurDraggingObject(), grip);
+  Up(0);
+  EXPECT_EQ(Touches().CurPickedObject(), Unit("floor")->TrsKiru()->Require("holdRoot/surface"))
+      << "what the finger rose from, the nearest collider, which need not be the one that was selected";
+  EXPECT_FALSE(Touches().CurDraggingObject()) << "a click forgets it";
+
+  Carry("block", {0, 3});
+  const Pixel floor = At({7, -4.5f});
+  Drag(floor, At({3, -4.5f}));
+  EXPECT_EQ(Touches().SwipeStartPos(), floor.ToScreen());
+  EXPECT_FALSE(Touches().CurDraggingObject()) << "the floor cannot be picked up";
 }
 
 TEST_F(CarryingTest, ADragAtTheEdgeScrollsToJustInsideTheRange) {
@@ -236,6 +276,16 @@ TEST_F(CarryingTest, ChangingVenueAnnouncesItselfAndAnUnknownOneChangesNothing) 
   for (const int id : {999'999, kPlayroom, kAttic, kPlayroom}) Interact().ChangeToScene(id);
   EXPECT_THAT(heard, ElementsAre("901", "hide", "902", "hide", "901"));
   EXPECT_EQ(Interact().LoadSceneTimes(), timesBefore + 2);
+}
+
+TEST_F(CarryingTest, WithoutAUnitSaveFileThereIsNoSaveData) { EXPECT_FALSE(Interact().HasSaveData()); }
+
+class SavedToyBoxTest : public ToyBoxTest {};
+
+TEST_F(SavedToyBoxTest, AUnitSaveFileIsFoundAtTheStartEvenWithNoRecordInIt) {
+  std::ofstream(DataFolder() / "KiruSave.dat") << R"({"Datas":[]})";
+  Enter(kPlayroom);
+  EXPECT_TRUE(Interact().HasSaveData());
 }
 
 class NurseryTest : public ToyBoxTest {

@@ -100,12 +100,11 @@ void ToyBoxTest::Carry(std::string_view name, Vec2 to, float waitSeconds) {
   Wait(waitSeconds);
 }
 
-void ToyBoxTest::TakeDraggerFrom(int unitId) {
+void ToyBoxTest::TakeBehaviourFrom(int unitId, EKiruBehaviourType category) {
   std::vector<int>& behaviours = Tables().p_kiruUnit.Dict.At(unitId).behaviourID;
-  const auto removed = std::erase_if(behaviours, [](int behaviour) {
-    return BehaviourCategoryOf(behaviour) == EKiruBehaviourType::Dragger;
-  });
-  ASSERT_GT(removed, 0u) << "unit " << unitId << " had no dragger to take";
+  const auto removed = std::erase_if(
+      behaviours, [category](int behaviour) { return BehaviourCategoryOf(behaviour) == category; });
+  ASSERT_GT(removed, 0u) << "unit " << unitId << " had no such behaviour to take";
 }
 
 }  // namespace kiru

@@ -49,7 +49,9 @@ class ToyBoxTest : public PlayTest {
   void Carry(std::string_view name, Vec2 to, float waitSeconds = kSettleSeconds);
 
   // Units of that row made from now on have no dragger: content that gives a prop a thing it cannot hand on.
-  static void TakeDraggerFrom(int unitId);
+  static void TakeDraggerFrom(int unitId) { TakeBehaviourFrom(unitId, EKiruBehaviourType::Dragger); }
+  // The same for any behaviour.
+  static void TakeBehaviourFrom(int unitId, EKiruBehaviourType category);
 };
 
 }  // namespace kiru

@@ -36,17 +36,25 @@ TEST_F(MedalStoreTest, EveryGameHasAnEntryWhateverTheFileHolds) {
   const struct {
     const char* file;
     int goldInFirstGame;
+    const char* says;
+    int lines;
   } cases[] = {
-      {"not json", 0},
-      {R"({"Datas":[]})", 0},
-      {R"({"Datas":[{}]})", 0},
-      {R"({"Datas":[{"Medals":[{"golden":4,"sliver":"x"}]}]})", 4},
+      {"not json", 0, "cannot be read", 1},
+      {R"({"Datas":[]})", 0, "has medals for 0 of 12 games", 1},
+      {R"({"Datas":[{}]})", 0, "has medals for 0 of 12 games", 1},
+      {R"({"Datas":[{"Medals":[{"golden":4}]}]})", 4, "has medals for 1 of 12 games", 1},
+      // Damaged and short: a line for each.
+      {R"({"Datas":[{"Medals":[{"golden":4,"sliver":"x"}]}]})", 4, "can be read only in part", 2},
   };
   Relaunch();
-  for (const auto& [file, gold] : cases) {
+  for (const auto& [file, gold, says, lines] : cases) {
     SCOPED_TRACE(file);
     std::ofstream(DataFolder() / "Minigame.dat") << file;
+    testing::internal::CaptureStderr();
     Relaunch();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), lines) << said;
+    EXPECT_THAT(said, testing::HasSubstr(says));
     EXPECT_EQ(Medals(1).golden, gold);
     Win(MiniGameId::kFootball, 2);
     Win(13, 1);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <iostream>
 
+#include "drive/target.h"
 #include "engine/anim/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/screen.h"
@@ -123,6 +124,27 @@ TEST_P(BothRaces, LosingWinningRestartingAndLeavingKeepTheScoreAndMedal) {
   EXPECT_EQ(medals.golden, 1);
   EXPECT_EQ(medals.sliver, 0);
   EXPECT_EQ(medals.copper, 0);
+}
+
+// The child must see each athlete whole, feet and all, to choose one.
+TEST_P(BothRaces, TheWaitingAthletesStandWholeOnATabletAndAWidePhone) {
+  for (const auto& [width, height] : {std::pair{1024, 768}, {2520, 1080}}) {
+    SCOPED_TRACE(fmt::format("{} x {}", width, height));
+    options.width = width;
+    options.height = height;
+    Launch();
+    Game(GetParam().id);
+    Until("the panel", [this] { return State() == RaceGame::GState::WAIT_PICK; });
+    const Rect screen{{}, Screen().Size()};
+    for (int skin = 0; skin < 4; ++skin) {
+      const Ref<Node> athlete = AthleteNode(skin);
+      const Rect world = PictureBounds(*athlete);
+      const Pixel a = PixelOf(world.min, *athlete);
+      const Pixel b = PixelOf(world.max, *athlete);
+      EXPECT_TRUE(screen.Contains({a.x, a.y}) && screen.Contains({b.x, b.y}))
+          << Athlete(skin) << " spans " << a.x << "," << b.y << " to " << b.x << "," << a.y;
+    }
+  }
 }
 
 TEST_P(BothRaces, OnlyAFingerThatPicksAndDropsOnASpotStartsTheRace) {

@@ -6,6 +6,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/template.h"
 #include "engine/ui/pointer_events.h"
+#include "framework/audio/audio_module.h"
 #include "framework/data/data_manager.h"
 #include "framework/panels/gui_module.h"
 #include "holders/kiru_holder_decorator.h"
@@ -17,6 +18,7 @@
 #include "interact/touch_router.h"
 #include "interact/toy_box_test.h"
 #include "minigames/toys/minigame_toy.h"
+#include "minigames/toys/postcard_toys.h"
 #include "roles/holders/kiru_holder_role.h"
 #include "shell/drawer_hands.h"
 
@@ -34,6 +36,7 @@ constexpr size_t kFewestPlaces = 6;
 
 constexpr int kSpotsAcross = 7;
 constexpr int kRoundsOfOpening = 3;
+constexpr int kHurriedTaps = 2;
 constexpr float kLift = 1.2f;
 
 std::string NameOf(const IKiruUnit& unit) {
@@ -91,6 +94,23 @@ Units UnitsWith() {
     return !unit->GetTargetBehaviourDecorator<Behaviour>() || SpotsOn(*unit).empty() || IsWorn(*unit);
   });
   return units;
+}
+
+// Sounds that would go on by themselves for good: loops, and those kept until someone stops them. The music
+// is not one of them.
+std::vector<std::string> SoundsLeftRunning() {
+  std::vector<std::string> running;
+  for (const auto& [index, clip] : Audio().LiveSounds()) {
+    const bool endless = clip->Loop() || clip->HandleType() == EAudioFinHandleType::Customize;
+    if (endless && Audio().CurBgm() != clip.get()) running.push_back(index.AssetPath);
+  }
+  return running;
+}
+
+// Toys that lead out of the venue, into a game or the postcard designer.
+bool LeadsAway(const IKiruUnit& toy) {
+  return toy.GetTargetBehaviourDecorator<BeckoningToy>() ||
+         toy.GetTargetBehaviourDecorator<EnterPostcardMaker_CB>();
 }
 
 class VenueTest : public ToyBoxTest, public testing::WithParamInterface<int> {
@@ -208,6 +228,22 @@ TEST_P(VenueTest, EverythingCanBeLiftedOrTapped) {
   for (const Ref<IKiruUnit>& unit : untapped) ADD_FAILURE() << NameOf(*unit) << " cannot be tapped";
   Wait(5);
   ExpectNothingAdrift();
+}
+
+TEST_P(VenueTest, ToysTappedInAHurryAndLeftInMidAnswerLeaveNoSoundRunning) {
+  size_t tapped = 0;
+  for (const Ref<IKiruUnit>& toy : UnitsWith<KiruCustomDecoratorBase>()) {
+    if (!toy || LeadsAway(*toy)) continue;
+    const std::optional<Pixel> pixel = Reach(*toy);
+    if (!pixel) continue;
+    for (int i = 0; i < kHurriedTaps; ++i) Tap(*pixel);
+    ++tapped;
+  }
+  EXPECT_GE(tapped, kFewestToys / 2);
+  Map();
+  EXPECT_THAT(SoundsLeftRunning(), testing::IsEmpty()) << "on the map";
+  Venue(GetParam());
+  Wait(kSettleSeconds);
 }
 
 TEST_P(VenueTest, ARoleCanBePutOnEveryPlace) {

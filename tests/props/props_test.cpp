@@ -8,8 +8,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "framework/audio/audio_module.h"
+#include "framework/data/data_manager.h"
 #include "interact/toy_box_test.h"
 #include "props/light/light_ctrl_receiver.h"
+#include "props/sources/baseball_shooter.h"
 
 namespace kiru {
 namespace {
@@ -18,6 +20,7 @@ using testing::ElementsAre;
 
 constexpr int kDen = 951;
 constexpr int kFair = 952;
+constexpr int kShed = 953;
 
 class PropsTest : public ToyBoxTest {
  protected:
@@ -60,6 +63,14 @@ TEST_F(PropsTest, EachLightTakesItsShareOfTheDarknessAndVisitsChangeNothing) {
   EXPECT_FALSE(Shows("floor_lamp", "target"));
 }
 
+TEST_F(PropsTest, ADarknessThatNamesNoLightStaysAsDarkWhateverIsSwitched) {
+  Enter(kShed);
+  TapUnit("floor_lamp", "trigger");
+  TapUnit("sun_moon", "sun");
+  Wait(1);
+  EXPECT_EQ(Darkness(), LightCtrlReceiver_CB::MinLightIntensity);
+}
+
 TEST_F(PropsTest, NightFallsOnceEverywhereAndIsRemembered) {
   Enter(kFair);
   const auto nightSky = PartOf<SpriteRenderer>("outdoor_sky", "night/dark");
@@ -97,6 +108,32 @@ TEST_F(PropsTest, AClockKeepsTheTimeAndSaysItOnce) {
               ElementsAre("sounds/10027", "sounds/10004", "sounds/10023", "sounds/10006", "sounds/10026"));
   TapUnit("wall_clock");
   EXPECT_EQ(TimesHeard("10027"), 2);
+}
+
+TEST_F(PropsTest, AClockPassesOverAWordThatCannotBeHeardAndThenTakesTapsAgain) {
+  Enter(kDen);
+  Time().SetLocalTime({2025, 6, 1, 15, 45, 0});
+  ASSERT_TRUE(Tables().p_kiruAudio.Dict.Remove(10023));  // forty
+  TapUnit("wall_clock");
+  Wait(8);
+  TapUnit("wall_clock");
+  std::vector<std::string> words = Sounds();
+  std::erase_if(words, [](const std::string& path) { return !path.starts_with("sounds/100"); });
+  EXPECT_THAT(words,
+              ElementsAre("sounds/10027", "sounds/10004", "sounds/10006", "sounds/10026", "sounds/10027"));
+}
+
+TEST_F(PropsTest, AClockSpeaksTheLanguageOfTheDevice) {
+  options.lang = "zh_CN";
+  Enter(kDen);
+  Time().SetLocalTime({2025, 6, 1, 21, 35, 0});
+  TapUnit("wall_clock");
+  Wait(8);
+  std::vector<std::string> words = Sounds();
+  std::erase_if(words, [](const std::string& path) { return !path.starts_with("sounds/100"); });
+  EXPECT_THAT(words,
+              ElementsAre("sounds/10040", "sounds/10029", "sounds/10037", "sounds/10028", "sounds/10038",
+                          "sounds/10030", "sounds/10037", "sounds/10032", "sounds/10039"));
 }
 
 TEST_F(PropsTest, ADoorStartsSilentlyAndOnlyItsOwnFollowersHearIt) {
@@ -275,6 +312,16 @@ TEST_F(PropsTest, PitchedBallsLandAtOnceOnLeavingUnlessCaught) {
     EXPECT_NEAR(flown.y, -2, 0.2f);
     EXPECT_TRUE(Unit("floor")->ContainedUnits().Contains(ball->UnitIndex()));
   }
+}
+
+TEST_F(PropsTest, AMachineWhoseBallCannotLieAnywhereShootsNothing) {
+  Enter(kFair);
+  TakeBehaviourFrom(BaseballShooter_CB::BASEBALL_UNIT_ID, EKiruBehaviourType::Placer);
+  const size_t units = CurScene().SceneUnitDict.size();
+  TapUnit("pitching_machine", "collider");
+  EXPECT_THAT(TakeFailures(), ElementsAre(testing::HasSubstr("has no placer")));
+  EXPECT_EQ(CurScene().SceneUnitDict.size(), units);
+  EXPECT_TRUE(AllNamed("pitched_ball").empty());
 }
 
 // Catches a toy whose collider is misplaced, or whose row names an animation or a sound that it lacks.

@@ -27,7 +27,11 @@ TEST_F(DressingTest, NewClothesShowOnTheLimbsAndTheOldOnesLandBesideTheFeet) {
   Give("hero", "rabbit", kOnBody, 0.1f);
   EXPECT_EQ(FaceOf("rabbit"), "xiao");
   EXPECT_EQ(TimesHeard("sounds/11007"), 1);
+  const Ref<KiruPlacerRoleRelated> old = BehaviourOf<KiruPlacerRoleRelated>("star_coral");
+  EXPECT_GT(old->Fall().routineProcess, 0) << "on its way down beside the feet";
   Wait(kSettleSeconds);
+  EXPECT_EQ(old->Fall().routineProcess, 0);
+  EXPECT_THAT(old->Fall().AnimTweeners, testing::IsEmpty());
 
   EXPECT_EQ(FaceOf("rabbit"), "moren");
   EXPECT_THAT(PictureAt("rabbit", kTorsoClothes), HasSubstr("hero/torso"));
@@ -69,6 +73,11 @@ TEST_F(DressingTest, AnArmReachesForAnItemWhichIsHeldSwappedAndPulledOut) {
   PickUp(0, "flag");
   MoveTo(0, "flag", PositionOf("rabbit") + Vec2(-1, 1.5f));
   EXPECT_THAT(AngleOf(arm), FloatNear(93.563f, 0.01f));
+  const RoleBody& body = BodyOf("rabbit");
+  EXPECT_TRUE(body.ifLeft);
+  EXPECT_FALSE(body.ifFirst);
+  EXPECT_LT(body.targetZ, 93.563f) << "higher than the arm can go";
+  EXPECT_EQ(Vec2(body.latestPos), PositionOf("flag"));
   Up(0);
   Wait(1);
   EXPECT_EQ(NameOf(Role("rabbit").LefthandItem), "flag");
@@ -83,6 +92,7 @@ TEST_F(DressingTest, AnArmReachesForAnItemWhichIsHeldSwappedAndPulledOut) {
   EXPECT_EQ(Unit("flag")->TrsKiru()->Euler(), Vec3(0));
 
   Carry("teddy", {6, -4});
+  EXPECT_TRUE(body.ifFirst) << "the last item held out went out of reach";
   EXPECT_FALSE(Role("rabbit").LefthandItem);
   EXPECT_EQ(Unit("teddy")->TrsKiru()->LocalScale(), Vec3(1));
   EXPECT_THAT(PositionOf("rabbit"), IsNear2D(0, -4));

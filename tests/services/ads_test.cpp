@@ -21,34 +21,48 @@ using State = AdsModule::EAdState;
 using Reports = std::vector<AdReport>;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using namespace std::chrono_literals;
 
 constexpr int kFramesToFillPools = 12;
 
-// What each ad reports inside its load and its show. The test sends anything later by hand.
+// What each ad reports inside its load and its show, or soon after on a thread of its own. The test sends
+// anything later by hand.
 struct Scenario {
   class ScriptedAd : public Ad {
    public:
-    ScriptedAd(AdFormat format, const Scenario& scenario) : Ad(format), scenario_(scenario) {}
+    ScriptedAd(AdFormat format, Scenario& scenario) : Ad(format), scenario_(scenario) {}
     using Ad::MakeReporter;
     using Ad::Report;
 
     bool shown = false;
 
    private:
-    void StartLoad() override {
-      for (const AdReport report : scenario_.inLoad) Report(report);
-    }
+    void StartLoad() override { Send(scenario_.inLoad); }
     void StartShow() override {
       shown = true;
-      for (const AdReport report : scenario_.inShow) Report(report);
+      Send(scenario_.inShow);
+    }
+    void Send(const Reports& reports) {
+      if (!scenario_.onThreads) {
+        for (const AdReport report : reports) Report(report);
+        return;
+      }
+      scenario_.threads.emplace_back([reporter = MakeReporter(), reports] {
+        for (const AdReport report : reports) {
+          std::this_thread::sleep_for(1ms);
+          reporter(report);
+        }
+      });
     }
 
-    const Scenario& scenario_;
+    Scenario& scenario_;
   };
 
   Reports inLoad{Loaded};
   Reports inShow{Opening};
+  bool onThreads = false;
   std::map<AdFormat, std::vector<Ref<ScriptedAd>>> made;
+  std::vector<std::jthread> threads;
 };
 
 class ScriptedNetwork : public AdNetwork {
@@ -192,6 +206,24 @@ TEST_F(AdsTest, HoweverAShowGoesItsRequestIsAnsweredOnceWithTheSoundOn) {
   }
 }
 
+TEST_F(AdsTest, ReportsFromTheNetworksOwnThreadsAreTakenWhileTheLoopRuns) {
+  StartScripted({.inShow = {Opening, EarnedReward, Closed}, .onThreads = true});
+  const auto stepUntil = [this](const std::function<bool()>& condition) {
+    for (int i = 0; i < 5000 && !condition(); ++i, Step()) std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(condition());
+  };
+  stepUntil([this] {
+    const auto& videos = scenario.made[AdFormat::Rewarded];
+    return Interstitials().size() == 2 && Interstitials()[1]->IsLoaded() && !videos.empty() &&
+           videos[0]->IsLoaded();
+  });
+  AskInterstitial();
+  AskVideo();
+  stepUntil([this] { return answers.size() == 2; });
+  EXPECT_THAT(answers, ElementsAre(State::Success, State::Success));
+  EXPECT_FALSE(Audio().Mute());
+}
+
 TEST_F(AdsTest, StoppingARewardedRequestUnmutesAndFreesTheModule) {
   StartScripted();
   const RoutineHandle request = AskVideo();
@@ -200,6 +232,22 @@ TEST_F(AdsTest, StoppingARewardedRequestUnmutesAndFreesTheModule) {
   request.Stop();
   EXPECT_FALSE(Audio().Mute());
   EXPECT_TRUE(AskVideo());
+  EXPECT_THAT(answers, IsEmpty());
+}
+
+TEST_F(AdsTest, ACardWhoseRequestIsStoppedGoesAndLetsTimeRunAgain) {
+  BootWith(R"({"interstitialAdId": "between", "videoAdId": "video"})");
+  UntilMain();
+  for (const bool video : {false, true}) {
+    const RoutineHandle request = video ? AskVideo() : AskInterstitial();
+    Until("ad_card");
+    ASSERT_EQ(Time().Scale(), 0);
+    request.Stop();
+    Step();
+    EXPECT_FALSE(FindActive("ad_card"));
+    EXPECT_EQ(Time().Scale(), 1);
+    EXPECT_FALSE(Audio().Mute());
+  }
   EXPECT_THAT(answers, IsEmpty());
 }
 

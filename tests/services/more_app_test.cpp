@@ -5,10 +5,12 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/assets/sprite.h"
 #include "engine/core/clock.h"
 #include "engine/render/bitmaps.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "framework/game_content_test.h"
 #include "framework/panels/gui_module.h"
 #include "platform/address.h"
@@ -87,6 +89,11 @@ class MoreAppTest : public GameContentTest {
     }
     return opened;
   }
+  Ref<Sprite> BadgeOn(const Ref<Node>& lists) {
+    const Ref<Node> badge = lists->Require("r/item_0/target/moreapp");
+    StepUntil([&] { return badge->IsActive(); });
+    return badge->Require<Image>()->GetSprite();
+  }
 
   std::mutex mutex;
   std::string base, document, lastTarget, opened;
@@ -163,6 +170,22 @@ TEST_F(MoreAppTest, ABrokenBadgeIsTriedThreeTimesAndABrokenIconStaysHidden) {
   Step(10);
   EXPECT_FALSE(root->Require("r/item_0/target")->IsActive());
   EXPECT_FALSE(root->Require("r/item_1/target/moreapp")->IsActive());
+}
+
+TEST_F(MoreAppTest, EachListHoldsTheBadgeItShowsAndTheLastToLetGoDestroysIt) {
+  Serve(Catalogue(1));
+  Load();
+  const Ref<Node> first = std::exchange(root, nullptr);
+  const Ref<Sprite> firstBadge = BadgeOn(first);
+  Load();
+  const Ref<Sprite> secondBadge = BadgeOn(root);
+  ASSERT_NE(firstBadge.Get(), secondBadge.Get());
+  EXPECT_TRUE(firstBadge) << "the second list's badge blanked the first list's icons";
+
+  first->Destroy();
+  Step();
+  EXPECT_FALSE(firstBadge) << "the first badge outlived the icons that showed it";
+  EXPECT_TRUE(secondBadge);
 }
 
 TEST_F(MoreAppTest, ARequestTimesOutAndNeverReadsALocalFile) {

@@ -97,6 +97,40 @@ TEST_F(ServicesTest, EachDialogKeepsItsOwnAnswer) {
   EXPECT_FALSE(FindActive("alert"));
 }
 
+TEST_F(ServicesTest, BothPromptsSpeakTheGamesLanguageWordForWord) {
+  using Texts = std::array<const char*, 4>;  // Title, message, the postponing and the confirming button.
+  const struct {
+    const char* lang;
+    Texts rating, update;
+  } cases[] = {
+      {"en",
+       {"Rate this game", "Rate this game please! We appreciate your comments as they means a lot to us!",
+        "Remind Me Later", "Rate it Now"},
+       {"New Version Available", "A new version is available.Please update now.", "Later", "Update"}},
+      {"zh_TW",
+       {"请给个好评吧", "有了大家的支持我们会更加努力的做出更多的精品游戏，动动小手给个好评吧，谢谢",
+        "稍后提醒", "给好评"},
+       {"新版本发布啦", "新功能，快去体验吧!", "稍后", "去更新"}},
+  };
+  for (const auto& [lang, rating, update] : cases) {
+    SCOPED_TRACE(lang);
+    options.lang = lang;
+    Boot("{}");
+    // From the second launch on, the game asks by itself.
+    if (FindActive("alert")) Answer("postpone");
+    const std::pair<Action, Texts> prompts[] = {
+        {RoutineUtils::ShowHighPraise, rating},
+        {[] { Node::Make("")->Add<GetNewVersion>()->RemindUpdate(); }, update}};
+    for (const auto& [show, texts] : prompts) {
+      show();
+      const std::vector<std::string> shown{TextOf("card/title"), TextOf("card/message"),
+                                           TextOf("buttons/postpone/Text"), TextOf("buttons/confirm/Text")};
+      EXPECT_THAT(shown, testing::ElementsAreArray(texts));
+      Answer("postpone");
+    }
+  }
+}
+
 TEST_F(ServicesTest, TheTitleOffersLinksOnlyWhenTheirAddressesAreSet) {
   Boot("{}");
   EXPECT_FALSE(FindActive("btn_moreapp") || FindActive("btn_privacy") || FindActive("privacy"));

@@ -317,7 +317,7 @@ TEST_F(SeashoreDeskTest, OnlyTheCarryingFingerLeadsTheItemAndASecondGrabLetsTheF
   const Ref<IKiruUnit> second = Carried("left_counter");
   EXPECT_NE(second, first);
   Glide(0, At({5, 1}), 0.2f);
-  EXPECT_EQ(Vec2(first->TrsKiru()->Position()).x, held.x);
+  EXPECT_FLOAT_EQ(Vec2(first->TrsKiru()->Position()).x, held.x);
   Up(0);
   Glide(1, At({2, -4.4f}), 0.2f);
   Up(1);

@@ -27,7 +27,6 @@ class AudioSystem : public Object {
   // The paths of the clips started in this run, oldest first. Only the last kStartsKept are remembered.
   static constexpr size_t kStartsKept = 4096;
   std::vector<std::string> StartedClips() const;
-  void ForgetStartedClips() { started_.clear(); }
 
   // The paths of the clips that are looping now and can be heard: not paused, muted or at volume 0.
   std::vector<std::string> SoundingLoops();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/core/global.h"
@@ -15,12 +16,15 @@ class Clock {
  public:
   static constexpr int kFramesPerSecond = 60;
   static constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
+  // The least scale that a frame takes. A frame's game time is never 0, so that a speed worked out from it
+  // stays finite, and a scale of 0 holds time all but still: a day of it passes in a tenth of a second.
+  static constexpr float kStillScale = 1e-6f;
 
   int FrameCount() const { return frame_; }
 
   // Game time, which follows the scale.
   float Now() const { return static_cast<float>(now_); }
-  float Delta() const { return kFrameSeconds * scale_; }
+  float Delta() const { return kFrameSeconds * std::max(scale_, kStillScale); }
   float Scale() const { return scale_; }
   void SetScale(float scale) { scale_ = scale; }
 

@@ -81,6 +81,9 @@ uint32_t DrawList::ChooseBatch(const DrawState& state, Vec2 low, Vec2 high) {
 }
 
 void DrawList::Finish() {
+  // A frame can never need more batches than it has polygons. Room for as many keeps a frame whose pictures
+  // merely overlap in a new way from growing the list: only drawing more than ever before allocates.
+  batches_.reserve(polygons_.size());
   uint32_t total = 0;
   for (Batch& batch : batches_) {
     batch.firstIndex = total;

@@ -169,11 +169,6 @@ class Node final : public Object {
   Vec3 ToWorld(Vec3 local) const { return TransformPoint(WorldMatrix(), local); }
   // Gives 0 along an axis that is scaled to nothing.
   Vec3 ToLocal(Vec3 world) const;
-  // Differs from an earlier answer whenever the world matrix may have changed since.
-  uint32_t WorldRevision() const {
-    WorldMatrix();
-    return worldRevision_;
-  }
 
  private:
   friend class Component;
@@ -224,7 +219,6 @@ class Node final : public Object {
   Vec3 euler_{0};
   Vec3 scale_{1};
   mutable Mat4 world_{1};
-  mutable uint32_t worldRevision_ = 0;
   mutable bool worldStale_ = true;
 
   Layer layer_;

@@ -92,7 +92,6 @@ void Node::UpdateWorldMatrix() const {
                    Vec4(rotation[2] * scale_.z, 0), Vec4(position_, 1));
   world_ = parent_ ? parent_->WorldMatrix() * local : local;
   worldStale_ = false;
-  ++worldRevision_;
 }
 
 }  // namespace kiru

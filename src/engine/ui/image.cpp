@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 
+#include <optional>
+
 #include "engine/assets/fields.h"
 #include "engine/assets/sprite.h"
 #include "engine/render/bitmaps.h"
@@ -18,6 +20,24 @@ Rect Proportioned(const Sprite& sprite, const Rect& area, ImageFit fit) {
   const Vec2 ratio = area.Size() / sprite.Size();
   const float scale = fit == ImageFit::Cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y);
   return Rect::FromCenter(area.Center(), sprite.Size() * scale);
+}
+
+// Where the picture shows `point` of `area`, as a share of the sprite from its bottom left; none where the
+// sprite is not drawn. A sliced sprite is taken as stretched, which its margins barely change.
+std::optional<Vec2> ShareOfSpriteAt(const Sprite& sprite, const Rect& area, ImageFit fit, Vec2 point) {
+  switch (fit) {
+    case ImageFit::Tile:
+      return glm::fract((point - area.min) / NativeSize(sprite));
+    case ImageFit::Contain:
+    case ImageFit::Cover: {
+      const Rect drawn = Proportioned(sprite, area, fit);
+      if (!drawn.Contains(point)) return std::nullopt;
+      return (point - drawn.min) / drawn.Size();
+    }
+    case ImageFit::Stretch:
+      break;
+  }
+  return (point - area.min) / area.Size();
 }
 
 }  // namespace
@@ -52,9 +72,10 @@ void Image::Draw(Painter& painter, const Affine& toWorld) const {
 bool Image::Covers(Vec2 localPoint) const {
   if (!Graphic::Covers(localPoint)) return false;
   if (alphaHitThreshold_ <= 0 || !sprite_) return true;
+  const std::optional<Vec2> share = ShareOfSpriteAt(*sprite_, GetRect().LocalRect(), fit_, localPoint);
+  if (!share) return false;
   if (silhouette_.sprite != sprite_) silhouette_ = Silhouette::Of(sprite_);
-  const Rect area = GetRect().LocalRect();
-  return silhouette_.AlphaAt((localPoint - area.min) / area.Size()) >= alphaHitThreshold_;
+  return silhouette_.AlphaAt(*share) >= alphaHitThreshold_;
 }
 
 void Image::Describe(Fields& fields) {

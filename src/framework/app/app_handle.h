@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "framework/app/i_module.h"
@@ -16,6 +17,21 @@ class AppHandle : public Object {
   void Update();
   void DebugGui();
   void OnFocusChange(bool focus);
+  // Nothing is saved or let go at a pause or at the end: every owner saves as its data changes. The app root
+  // calls none of these.
+  void LateTick() {}
+  void OnAppPause(bool /*paused*/) {}
+  void OnAppQuit() {}
+
+  // The callbacks of a store's or a server's bridge, which this game has none of. They do nothing.
+  void InitRealChannel(std::string_view /*para*/) {}
+  void Login(std::string_view /*para*/) {}
+  void LogOut(std::string_view /*para*/) {}
+  void OnCheckAsset(std::string_view /*para*/) {}
+  void OnCheckVersion(std::string_view /*para*/) {}
+  void OnGetServerList(std::string_view /*para*/) {}
+  void OnPause(std::string_view /*para*/) {}
+  void RegisterNotifications(std::string_view /*para*/) {}
 
   // Whether that localizationAudio row has been spoken in this run.
   bool HasSpoken(int voiceLineId) const;

@@ -55,26 +55,30 @@ void AudioModule::PlayBgm(SoundId id, float volume) {
 }
 
 void AudioModule::SetMute(bool mute) {
-  for (auto& [index, clip] : AudioDict) clip->SetMute(mute);
+  ChangeAllSoundsStat([mute](AudioClipBase& clip) { clip.SetMute(mute); });
   _mute = mute;
 }
 
 void AudioModule::SetVolume(float factor) {
-  for (auto& [index, clip] : AudioDict) clip->SetVolume(clip->Volume() * factor);
+  ChangeAllSoundsStat([factor](AudioClipBase& clip) { clip.SetVolume(clip.Volume() * factor); });
   _volume = factor;
 }
 
 void AudioModule::SetPitch(float factor) {
-  for (auto& [index, clip] : AudioDict) clip->SetPitch(clip->Pitch() * factor);
+  ChangeAllSoundsStat([factor](AudioClipBase& clip) { clip.SetPitch(clip.Pitch() * factor); });
   _pitch = factor;
 }
 
 void AudioModule::PauseAllAudios() {
-  for (auto& [index, clip] : AudioDict) clip->Pause();
+  ChangeAllSoundsStat([](AudioClipBase& clip) { clip.Pause(); });
 }
 
 void AudioModule::ResumeAllAudios() {
-  for (auto& [index, clip] : AudioDict) clip->Play();
+  ChangeAllSoundsStat([](AudioClipBase& clip) { clip.Play(); });
+}
+
+void AudioModule::ChangeAllSoundsStat(const std::function<void(AudioClipBase&)>& handler) {
+  for (auto& [index, clip] : AudioDict) handler(*clip);
 }
 
 void AudioModule::Update() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/ordered_map.h"
@@ -55,6 +56,8 @@ class AudioModule : public IModule {
  private:
   void SetUp() override { AudioPool.InitPool(); }
   Ref<AudioClipBase> FindByPath(const std::string& path) const;
+  // On every live sound, in the order of starting.
+  void ChangeAllSoundsStat(const std::function<void(AudioClipBase&)>& handler);
   void AudioClipUpdateHandle(AudioClipBase& clip);
 
   OrderedMap<AudioIndex, Owned<AudioClipBase>> AudioDict;

@@ -25,7 +25,7 @@ constexpr float kFirstLogoDelay = 0.1f;
 constexpr float kSpareLogoDelay = 1.17f;
 constexpr float kSplashTimeoutSeconds = 6;
 
-enum class SplashStep { Waiting, Finished };
+enum class SplashStep { Waiting, Finished, Failed };
 
 void Hide(Ref<Armature> logo) { logo->GetNode().SetActive(false); }
 
@@ -39,13 +39,19 @@ void LoadMain() { Scenes().Load(kMainScene); }
 // The ad may report from another thread, inside the call, twice, or after the boot scene has gone.
 Routine AdmobSplashRoutine(Action finishHandle) {
   const auto admobProcess = std::make_shared<std::atomic<SplashStep>>(SplashStep::Waiting);
-  const Action finish = [admobProcess] { *admobProcess = SplashStep::Finished; };
+  // Only the first report counts.
+  const auto settle = [admobProcess](SplashStep step) {
+    SplashStep waiting = SplashStep::Waiting;
+    admobProcess->compare_exchange_strong(waiting, step);
+  };
   Log("start show splash ad ");
-  Global<AppHooks>().showSplashAd(kSplashTimeoutSeconds, finish, finish);
+  Global<AppHooks>().showSplashAd(
+      kSplashTimeoutSeconds, [settle] { settle(SplashStep::Finished); },
+      [settle] { settle(SplashStep::Failed); });
   do {
     co_await NextFrame{};
-  } while (*admobProcess != SplashStep::Finished);
-  Log("Splash Complete");
+  } while (*admobProcess == SplashStep::Waiting);
+  Log("{}", *admobProcess == SplashStep::Finished ? "Splash Complete" : "the splash ad failed");
   finishHandle();
 }
 

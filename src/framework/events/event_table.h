@@ -101,8 +101,9 @@ template <> struct Event<EGameEvent::UPDATE_DRAGGER_VALID_STATE> : Carries<KiruI
 // The unit is picked up, or taken away.
 template <> struct Event<EGameEvent::START_MOVE_DRAGGER> : Carries<KiruIndex> {};
 template <> struct Event<EGameEvent::DRAGGER_MOVING> : Carries<KiruIndex> {};
-// Unit, the ray through its drop point.
-template <> struct Event<EGameEvent::DRAGGER_MOVE_END> : Carries<KiruIndex, Vec2> {};  // Unit, its drop point in the world.
+// Unit, its drop point in the world. The scene cameras look straight down the z axis, so the point stands for
+// the ray through it.
+template <> struct Event<EGameEvent::DRAGGER_MOVE_END> : Carries<KiruIndex, Vec2> {};
 template <> struct Event<EGameEvent::INFORM_DRAGGER_TO_EXECUTE_DRAGSTART_HANDLE>
     : Carries<KiruIndex, Ref<KiruGesture>> {};  // These three are for every dragger but the one named.
 template <> struct Event<EGameEvent::INFORM_DRAGGER_TO_EXECUTE_DRAGGING_HANDLE>

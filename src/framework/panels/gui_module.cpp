@@ -152,6 +152,17 @@ Ref<Node> GUIModule::CanvasOf(UIPanelPriorType layer) const {
   return layer == UIPanelPriorType::Normal ? cavNormal : cavPopup;
 }
 
+Ref<UiRect> GUIModule::RtsHideAll() const { return cavHideAll ? cavHideAll->Get<UiRect>() : Ref<UiRect>(); }
+
+Ref<UiRect> GUIModule::RtsNormal() const { return cavNormal ? cavNormal->Get<UiRect>() : Ref<UiRect>(); }
+
+std::vector<UIPanelID> GUIModule::AllUIGames() {
+  std::vector<UIPanelID> ids;
+  ids.reserve(kPanels.size());
+  for (const PanelInfo& info : kPanels) ids.push_back(info.id);
+  return ids;
+}
+
 // --- The screen and its cameras
 
 Ref<Camera> GUIModule::UICamera() { return FindCamera(_uiCamera, GameConfig::UICAMERA_TAG); }

@@ -10,6 +10,7 @@
 namespace kiru {
 
 class Camera;
+class UiRect;
 
 // The panels, their stack, and the canvas and cameras of the scene "Main": `Gui()`.
 // It does nothing to keep taps from the panels below the top one.
@@ -49,6 +50,11 @@ class GUIModule : public IModule {
   Ref<Node> CavHideAll() const { return cavHideAll; }
   Ref<Node> CavNormal() const { return cavNormal; }
   Ref<Node> CavPopup() const { return cavPopup; }
+  Ref<UiRect> RtsHideAll() const;
+  Ref<UiRect> RtsNormal() const;
+
+  // Every panel id, Invalid first.
+  static std::vector<UIPanelID> AllUIGames();
 
   // The screen in canvas units, and canvas units for each pixel.
   Vec2 CurAdaptedScreenSize() const;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -34,6 +36,12 @@ class AbsSaveDataHandler {
     if (!SaveFile::Load(Resolve(path), [&](SaveFields& fields) { root.Persist(fields); }))
       return std::nullopt;
     return root;
+  }
+
+  // Whether the file is there, readable or not.
+  bool IfFileExists() const {
+    std::error_code error;
+    return std::filesystem::exists(SAVEDATA_FILEPATH, error);
   }
 
   // False when nothing was written. A failure has been reported by then, and play goes on.

@@ -9,14 +9,23 @@ constexpr int kDecimals = 2;
 
 }  // namespace
 
+KiruUnitSaveData::KiruUnitSaveData(int instanceID, int unitID, int sceneID, int containedInsID,
+                                   int sortingOrder, Vec3 unitPos, Vec3 unitRot, Vec3 unitScale)
+    : InstanceID(instanceID),
+      UnitID(unitID),
+      SceneID(sceneID),
+      UnitPos(Extensions::Vector2ConfigVal(unitPos, kDecimals)),
+      UnitRot(Extensions::Vector2ConfigVal(unitRot, kDecimals)),
+      UnitScale(Extensions::Vector2ConfigVal(unitScale, kDecimals)),
+      SortingOrder(sortingOrder),
+      ContainedInsID(containedInsID) {}
+
 KiruUnitSaveData KiruUnitSaveData::CreateSaveDataFromUnit(KiruIndex index, int unitId, int sceneId,
                                                           const Node& view) {
-  return {.InstanceID = index.InstanceID,
-          .UnitID = unitId,
-          .SceneID = sceneId,
-          .UnitPos = Extensions::Vector2ConfigVal(view.LocalPosition(), kDecimals),
-          .UnitRot = Extensions::Vector2ConfigVal(view.LocalEuler(), kDecimals),
-          .UnitScale = Extensions::Vector2ConfigVal(view.LocalScale(), kDecimals)};
+  constexpr int kInNothing = 0;
+  constexpr int kNoSortingOrder = 0;
+  return KiruUnitSaveData(index.InstanceID, unitId, sceneId, kInNothing, kNoSortingOrder,
+                          view.LocalPosition(), view.LocalEuler(), view.LocalScale());
 }
 
 void KiruUnitSaveData::Persist(SaveFields& fields) {

@@ -31,11 +31,12 @@ std::string SaveFields::Write(const Visit& visit) {
 SaveFields::Outcome SaveFields::Read(std::string_view text, const char* required, const Visit& visit) {
   const auto shallow = [](int depth, Json::parse_event_t, Json&) { return depth <= kMaxDepth; };
   Json root = Json::parse(text, shallow, /*allow_exceptions=*/false);
-  bool damaged = false;
-  SaveFields fields(root, &damaged);
+  Reading reading;
+  SaveFields fields(root, &reading);
   if (!fields.Member(required, IsArray)) return Outcome::Unreadable;
   visit(fields);
-  return damaged ? Outcome::Partial : Outcome::Whole;
+  if (!reading.damaged) return Outcome::Whole;
+  return reading.membersRead > 0 ? Outcome::Partial : Outcome::Unreadable;
 }
 
 void SaveFields::operator()(const char* name, int& value) {
@@ -43,6 +44,7 @@ void SaveFields::operator()(const char* name, int& value) {
     object_[name] = value;
   } else if (const Json* member = Member(name, IsInt)) {
     member->get_to(value);
+    ++reading_->membersRead;
   }
 }
 
@@ -51,6 +53,7 @@ void SaveFields::operator()(const char* name, std::string& value) {
     object_[name] = value;
   } else if (const Json* member = Member(name, IsString)) {
     member->get_to(value);
+    ++reading_->membersRead;
   }
 }
 
@@ -62,8 +65,9 @@ void SaveFields::operator()(const char* name, std::vector<int>& values) {
     // A bad entry keeps its place, so that those after it keep theirs.
     for (const Json& entry : *member) {
       values.push_back(IsInt(entry) ? entry.get<int>() : 0);
-      *damaged_ |= !IsInt(entry);
+      reading_->damaged |= !IsInt(entry);
     }
+    ++reading_->membersRead;
   }
 }
 
@@ -71,7 +75,7 @@ const Json* SaveFields::Member(const char* name, bool (*test)(const Json&)) {
   const auto member = object_.find(name);
   if (member == object_.end() || member->is_null()) return nullptr;
   if (test(*member)) return &*member;
-  *damaged_ = true;
+  reading_->damaged = true;
   return nullptr;
 }
 
@@ -86,8 +90,8 @@ size_t SaveFields::OpenArray(const char* name, size_t lengthToWrite) {
 
 SaveFields SaveFields::Element(const char* name, size_t index) {
   Json& element = object_[name][index];
-  if (!element.is_object()) *damaged_ = true;
-  return SaveFields(element, damaged_);
+  if (!element.is_object()) reading_->damaged = true;
+  return SaveFields(element, reading_);
 }
 
 }  // namespace kiru

@@ -22,7 +22,8 @@ class SaveFields {
   static std::string Write(const Visit& visit);
 
   enum class Outcome { Whole, Partial, Unreadable };
-  // Unreadable, and nothing is visited, unless the text is a JSON object whose member `required` is an array.
+  // Unreadable unless the text is a JSON object whose member `required` is an array (and then nothing is
+  // visited), or when something in it is damaged and nothing at all could be read.
   static Outcome Read(std::string_view text, const char* required, const Visit& visit);
 
   void operator()(const char* name, int& value);
@@ -41,9 +42,14 @@ class SaveFields {
  private:
   using Json = nlohmann::ordered_json;
 
-  // `damaged` is null while writing.
-  SaveFields(Json& object, bool* damaged) : object_(object), damaged_(damaged) {}
-  bool IsWriting() const { return damaged_ == nullptr; }
+  struct Reading {
+    bool damaged = false;
+    int membersRead = 0;
+  };
+
+  // `reading` is null while writing.
+  SaveFields(Json& object, Reading* reading) : object_(object), reading_(reading) {}
+  bool IsWriting() const { return reading_ == nullptr; }
   // Null when the member is absent or fails the test; the latter counts as damage.
   const Json* Member(const char* name, bool (*test)(const Json&));
   // Gives the array's length.
@@ -51,7 +57,7 @@ class SaveFields {
   SaveFields Element(const char* name, size_t index);
 
   Json& object_;
-  bool* damaged_;
+  Reading* reading_;
 };
 
 }  // namespace kiru

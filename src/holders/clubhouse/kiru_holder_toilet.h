@@ -11,6 +11,8 @@ class KiruHolderToilet : public KiruHolderNormal {
  public:
   using KiruHolderNormal::KiruHolderNormal;
 
+  EHolderType HolderType() const override { return EHolderType::Toilet; }
+
   bool DoorState() const { return doorState.value_or(false); }
   void SetDoorState(bool open);
 

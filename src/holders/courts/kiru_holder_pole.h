@@ -14,6 +14,8 @@ class KiruHolderPole : public KiruHolderNormal {
  public:
   using KiruHolderNormal::KiruHolderNormal;
 
+  EHolderType HolderType() const override { return EHolderType::Pole; }
+
   Ref<Node> SetPlacerOnHolder(const RayHit& hit, Placer& placer, int holdTypeId, bool ifOrder) override;
 
  protected:

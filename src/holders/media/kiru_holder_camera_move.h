@@ -12,6 +12,8 @@ class KiruHolderCameraMove : public KiruHolderNormal {
  public:
   using KiruHolderNormal::KiruHolderNormal;
 
+  EHolderType HolderType() const override { return EHolderType::MoveCam; }
+
   bool CanBeSelected(const UnitHit& hit, const UnitHits& hits) const override;
 
  protected:

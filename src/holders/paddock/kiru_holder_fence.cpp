@@ -16,6 +16,17 @@ const OrderedMap<KiruIndex, Ref<KiruHolderFence>>& KiruHolderFence::AllFences() 
   return Global<FenceRegistry>().all;
 }
 
+KiruHolderFence& KiruHolderFence::GetRootFence() {
+  KiruHolderFence* fence = this;
+  // A root that has gone, or a loop, ends the walk.
+  for (size_t steps = 0; fence->rootFenceInd && steps < AllFences().size(); ++steps) {
+    const Ref<KiruHolderFence> root = AllFences().ValueOr(fence->rootFenceInd);
+    if (!root) break;
+    fence = root.Get();
+  }
+  return *fence;
+}
+
 void KiruHolderFence::Init() {
   KiruHolderNormal::Init();
   pilepoint = TrsKiru()->Require("pilepoint");

@@ -16,8 +16,9 @@ class KiruHolderFence : public KiruHolderNormal {
 
   // The fence that stands on this one, if any.
   Ref<KiruHolderFence> PlacedFence() const { return AllFences().ValueOr(placedFenceInd); }
-  // The fence from which the venue orders the stack again once this one has taken another: always itself.
-  KiruHolderFence& GetRootFence() { return *this; }
+  // The fence from which the venue orders the stack again once this one has taken another: the one that
+  // rootFenceInd leads down to. No fence is given a root, so that is the fence itself.
+  KiruHolderFence& GetRootFence();
 
   bool CanBeSelected(const UnitHit&, const UnitHits&) const override { return true; }
   std::optional<int> CanPlacerPutOnThisHolder(Placer& placer) override;
@@ -39,6 +40,8 @@ class KiruHolderFence : public KiruHolderNormal {
   Ref<SpriteRenderer> spTarget;
   Vec3 baseOffset{0};
   KiruIndex placedFenceInd;
+  // The bottom of the stack that this fence is part of; none for a fence that is its own.
+  KiruIndex rootFenceInd;
 };
 
 }  // namespace kiru

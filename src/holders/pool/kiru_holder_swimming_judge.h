@@ -14,6 +14,8 @@ class KiruHolderSwimmingJudge : public KiruHolderNormal {
  public:
   using KiruHolderNormal::KiruHolderNormal;
 
+  EHolderType HolderType() const override { return EHolderType::SwimmingJudge; }
+
   bool CanBeSelected(const UnitHit& hit, const UnitHits&) const override {
     return hit.hit.collider == col_socre;
   }

@@ -9,6 +9,8 @@ class KiruHolderDart : public KiruHolderNormal {
  public:
   using KiruHolderNormal::KiruHolderNormal;
 
+  EHolderType HolderType() const override { return EHolderType::NormalDart; }
+
   Ref<Node> SetPlacerOnHolder(const RayHit& hit, Placer& placer, int holdTypeId, bool ifOrder) override;
 
  protected:

@@ -1,6 +1,6 @@
 #include "holders/snack_bar/kiru_holder_food_plate.h"
 
-#include "roles/placers/kiru_placer_role_related.h"
+#include "interact/placers/kiru_placer_role_related.h"
 
 namespace kiru {
 namespace {

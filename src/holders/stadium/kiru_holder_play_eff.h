@@ -13,6 +13,8 @@ class KiruHolderPlayEff : public KiruHolderNormal {
  public:
   using KiruHolderNormal::KiruHolderNormal;
 
+  EHolderType HolderType() const override { return EHolderType::PlacePlayEff; }
+
   Ref<Node> SetPlacerOnHolder(const RayHit& hit, Placer& placer, int holdTypeId, bool ifOrder) override;
   // At the unit's drop point, without the sound.
   void PlayEffAtPos(const IKiruUnit& unit);

@@ -14,7 +14,8 @@ class KiruCustomDecoratorBase : public KiruBehaviourDecoratorBase {
  public:
   KiruCustomDecoratorBase(Owned<IKiruUnit> inner, int behaviourId);
 
-  ECustomType CustomType() const { return BehaviourKindOf<ECustomType>(BehaviourId()); }
+  // The kind that the id names, unless a class answers for itself.
+  virtual ECustomType CustomType() const { return BehaviourKindOf<ECustomType>(BehaviourId()); }
 
   const kiruCustomBehaviourItem& CustomBehaviourCfg;
 

@@ -23,6 +23,14 @@ void DragItem::SetFlashing(bool flashing) const {
   if (animator) animator->SetTrigger(flashing ? FLASH_ANIM_NAME : IDLE_ANIM_NAME);
 }
 
+const std::vector<Vec2>& DragItem::Range() const {
+  if (!_range) {
+    _range.emplace();
+    for (const Ref<Node>& corner : *originRange) _range->emplace_back(corner->Position());
+  }
+  return *_range;
+}
+
 int DragItem::Reorder(int baseOrder) const {
   for (const auto& sprite : Root->GetAllInChildren<SpriteRenderer>(Include::Inactive)) {
     sprite->SetSortingOrder(++baseOrder);
@@ -31,10 +39,16 @@ int DragItem::Reorder(int baseOrder) const {
 }
 
 void RangedDragItems::SetUp() {
+  RangeNodes = unit_.TrsKiru()->Require("range")->Children();
   for (const Ref<Node>& item : unit_.TrsKiru()->Require("target")->Children()) {
     const Ref<Node> flash = item->Find("flash");
-    targets_.push_back(
-        {item, item->GetInChildren<Collider>(Include::Inactive), flash ? flash->Get<Animator>() : nullptr});
+    const size_t index = targets_.size();
+    targets_.push_back({.Root = item,
+                        .Parent = unit_.TrsKiru(),
+                        .collider = item->GetInChildren<Collider>(Include::Inactive),
+                        .animator = flash ? flash->Get<Animator>() : nullptr,
+                        .itemsize = index < itemSizes_.size() ? itemSizes_[index] : 0,
+                        .originRange = &RangeNodes});
     targets_.back().SetFlashing(false);
   }
   Touches().DragStartEvent.Add(this, &RangedDragItems::OnBeginDrag);
@@ -51,9 +65,7 @@ const DragItem* RangedDragItems::ItemOf(Ref<Collider> collider) const {
 
 void RangedDragItems::OnSceneLoadedHandle(int sceneId) {
   if (!rangePolygon.empty() || !unit_.UnitInScene() || unit_.UnitInScene()->SceneId() != sceneId) return;
-  for (const Ref<Node>& corner : unit_.TrsKiru()->Require("range")->Children()) {
-    rangePolygon.emplace_back(corner->Position());
-  }
+  for (const Ref<Node>& corner : RangeNodes) rangePolygon.emplace_back(corner->Position());
 }
 
 void RangedDragItems::OnBeginDrag(KiruGesture& gesture) {
@@ -85,7 +97,7 @@ bool RangedDragItems::IsOwnDrag(const KiruGesture& gesture) const {
 
 void RangedDragItems::TryMoveItem(Vec2 screenPos) const {
   const Vec2 finger = SceneCam().KiruCam()->ScreenToWorld(screenPos);
-  const Vec2 anchor = unit_.TrsKiru()->Position();
+  const Vec2 anchor = CurDragItem->Parent->Position();
   Node& item = *CurDragItem->Root;
   item.SetXY(KiruInteractUtils::LastPointInside(anchor, finger, rangePolygon).value_or(finger));
   item.SetLocalPosition({Vec2(item.LocalPosition()), 0});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "interact/model/kiru_unit.h"
@@ -14,10 +16,19 @@ struct DragItem {
   // Numbers its sprites, and gives the last number used.
   int Reorder(int baseOrder) const;
   float Height() const { return Root->Position().y; }
+  // The corners of the range, where they stood when first asked for.
+  const std::vector<Vec2>& Range() const;
 
   Ref<Node> Root;
+  // The unit's root, from which an item is pulled along towards the finger.
+  Ref<Node> Parent;
   Ref<Collider> collider;
   Ref<Animator> animator;
+  // As its unit's row gives it, or 0; it steers nothing.
+  float itemsize = 0;
+  // The corners' nodes, which all items of the unit share.
+  const std::vector<Ref<Node>>* originRange = nullptr;
+  mutable std::optional<std::vector<Vec2>> _range;
 };
 
 // The parts of a fixed unit that a finger can wheel about, such as television cameras. They are the children
@@ -25,8 +36,10 @@ struct DragItem {
 // "range". The one being dragged flashes and is drawn above the whole venue.
 class RangedDragItems : public Object {
  public:
-  // `unit` is the link whose ReOrder puts a released item back in its place.
-  explicit RangedDragItems(IKiruUnit& unit) : unit_(unit) {}
+  // `unit` is the link whose ReOrder puts a released item back in its place. The sizes go to the items in
+  // child order.
+  explicit RangedDragItems(IKiruUnit& unit, std::vector<float> itemSizes = {})
+      : unit_(unit), itemSizes_(std::move(itemSizes)) {}
 
   const std::vector<DragItem>& Targets() const { return targets_; }
   // Null for any other collider.
@@ -42,7 +55,9 @@ class RangedDragItems : public Object {
   void TryMoveItem(Vec2 screenPos) const;
 
   IKiruUnit& unit_;
+  std::vector<float> itemSizes_;
   std::vector<DragItem> targets_;
+  std::vector<Ref<Node>> RangeNodes;
   // In the world, as it was when the venue was first shown.
   std::vector<Vec2> rangePolygon;
   const DragItem* CurDragItem = nullptr;

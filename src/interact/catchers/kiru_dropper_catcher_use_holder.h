@@ -1,12 +1,12 @@
 #pragma once
 
-#include "holders/courts/kiru_holder_play_ground.h"
-#include "holders/media/kiru_holder_camera_move.h"
 #include "interact/catchers/kiru_dropper_catcher_base.h"
 
 namespace kiru {
 
-// A surface whose riders are ordered by the holder of the same unit, together with what that holds.
+// A surface whose riders are ordered by the holder of the same unit, together with what that holds. The kinds
+// live beside their holders: holders/media/kiru_dropper_catcher_move_cam.h and
+// holders/courts/kiru_dropper_catcher_playground.h.
 template <class T>
 class KiruDropperCatcherReorderUseHolder : public KiruDropperCatcherNormal {
  public:
@@ -17,16 +17,6 @@ class KiruDropperCatcherReorderUseHolder : public KiruDropperCatcherNormal {
     if (const Ref<T> holder = Holder()) return holder->ReOrder(baseOrder, ifSaveOrder);
     KiruDropperCatcherNormal::ReOrder(baseOrder, ifSaveOrder);
   }
-};
-
-using KiruDropperCatcherMoveCam = KiruDropperCatcherReorderUseHolder<KiruHolderCameraMove>;
-
-// Nothing falls on the ball court's ground while it changes.
-class KiruDropperCatcherPlayground : public KiruDropperCatcherReorderUseHolder<KiruHolderPlayGround> {
- public:
-  using KiruDropperCatcherReorderUseHolder::KiruDropperCatcherReorderUseHolder;
-
-  bool CanBeSearched() const override { return Holder() && !Holder()->ifGroundChanging(); }
 };
 
 }  // namespace kiru

@@ -30,6 +30,7 @@ Dragger::KiruDraggerDecorator(Owned<IKiruUnit> inner, int behaviourId)
       DraggerBehaviourCfg(RequireRow(Tables().p_kiruDraggerBehaviour, behaviourId)) {}
 
 void Dragger::SetUp() {
+  cam = SceneCam().KiruCam();
   InitDragCollider();
   AddEvent();
 }
@@ -83,6 +84,9 @@ void Dragger::OnBeginDragDefault(const KiruGesture& gesture) {
   if (!Follows(gesture)) return;
   Events().Dispatch<EGameEvent::START_MOVE_DRAGGER>(UnitIndex());
   PlayDraggingAudioHandle();
+  dragStartCamPos = cam->GetNode().LocalPosition();
+  DragStartPos = gesture.ScreenPos;
+  DragStartKiruPos = Vec3(cam->ScreenToWorld(DragStartPos), TrsKiru()->Position().z);
   Outermost()->ReOrder(OnBeginDragRenderOrder(), true);
   LoadUnitBaseData();
   ScaleTo(TrsKiru()->LocalScale() * GameConfig::DRAG_UNIT_SCALE_RATIO);
@@ -91,9 +95,18 @@ void Dragger::OnBeginDragDefault(const KiruGesture& gesture) {
 
 void Dragger::OnDraggingDefault(const KiruGesture& gesture) {
   if (!Follows(gesture)) return;
-  SceneCam().ScrollAtEdge(gesture.ScreenPos.x);
-  const Vec2 underFinger = SceneCam().KiruCam()->ScreenToWorld(gesture.ScreenPos);
-  TrsKiru()->SetXY(underFinger + Vec2(DragOffset()));
+  DeltaScreenPos = gesture.ScreenPos - DragStartPos;
+  deltaCamMove = cam->GetNode().LocalPosition() - dragStartCamPos;
+  const SceneCamera::EdgeScroll scroll = SceneCam().ScrollAtEdge(gesture.ScreenPos.x);
+  ifLeft = scroll.ifLeft;
+  if (scroll.simulateCamVec) {
+    outofBorderDelta = *scroll.outofBorderDelta;
+    simulateCamVec = *scroll.simulateCamVec;
+  }
+  // The finger's world point now, which the camera's move since the start takes along.
+  const Vec3 underFinger =
+      DragStartKiruPos + deltaCamMove + Vec3(DeltaScreenPos / SceneCam().DragMoveRatio(), 0);
+  TrsKiru()->SetXY(Vec2(underFinger + DragOffset()));
   Events().Dispatch<EGameEvent::DRAGGER_MOVING>(UnitIndex());
 }
 

@@ -8,6 +8,8 @@
 
 namespace kiru {
 
+class Camera;
+
 // Lets one finger lift a unit and carry it about. Where it ends up is for the unit's placer and dropper,
 // which hear of the drop on the bus.
 class KiruDraggerDecorator : public KiruBehaviourDecoratorBase {
@@ -59,6 +61,20 @@ class KiruDraggerDecorator : public KiruBehaviourDecoratorBase {
 
   HeldSound dragClip;
   Tween scaleTweener;
+
+  // The scene camera, by which the finger's pixels become points of the world.
+  Ref<Camera> cam;
+  // The drag under way: where the finger and the camera were when it began, the world point under the
+  // finger then at the unit's depth, and how far finger and camera have gone since.
+  Vec2 DragStartPos{0};
+  Vec2 DeltaScreenPos{0};
+  Vec3 DragStartKiruPos{0};
+  Vec3 dragStartCamPos{0};
+  Vec3 deltaCamMove{0};
+  // The last move's edge scrolling, kept from the last move that scrolled.
+  bool ifLeft = false;
+  float outofBorderDelta = 0;
+  Vec2 simulateCamVec{0};
 
  private:
   bool Follows(const KiruGesture& gesture) const;

@@ -67,7 +67,13 @@ void KiruDropperDecorator::FinishFall() {
   TrsKiru()->SetXY(landing_);
 }
 
+void KiruDropperDecorator::StopAnimation() {
+  DropRoutine.Stop();
+  fall_.KillTweens();
+}
+
 Routine KiruDropperDecorator::AnimRoutine(Ref<Catcher> catcher) {
+  fall_.routineProcess = 0;
   co_await NextFrame{};
   if (!catcher) co_return;
   AbsKiruScene& scene = *catcher->UnitInScene();
@@ -75,9 +81,11 @@ Routine KiruDropperDecorator::AnimRoutine(Ref<Catcher> catcher) {
   scene.ReorderAll(*catcher);
   TrsKiru()->SetPosition({Vec2(TrsKiru()->Position()), scene.KiruScene()->Position().z});
 
-  Routine fall = FallAndBounceRoutine(TrsKiru(), landing_, [this] { OnFirstDropHandle(); });
+  Routine fall = FallAndBounceRoutine(
+      TrsKiru(), landing_, [this] { OnFirstDropHandle(); }, &fall_);
   co_await fall;
-  if (catcher) OnDropOverHandle(*catcher);
+  if (catcher && fall_.routineProcess == 7) OnDropOverHandle(*catcher);
+  fall_.routineProcess = 0;
 }
 
 void KiruDropperDecorator::OnFirstDropHandle() {

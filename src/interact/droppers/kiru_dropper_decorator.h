@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/routine.h"
+#include "interact/behaviour/fall_and_bounce.h"
 #include "interact/behaviour/kiru_behaviour_decorator_base.h"
 
 namespace kiru {
@@ -21,11 +22,13 @@ class KiruDropperDecorator : public KiruBehaviourDecoratorBase {
   // Where the root is to land.
   Vec2 DropperPos() const { return landing_; }
   bool IsFalling() const { return static_cast<bool>(DropRoutine); }
+  // The step of the last fall, which a pick-up leaves where it was, and the tweens still running.
+  const FallProgress& Fall() const { return fall_; }
   // Puts a falling unit where it was falling to, on its catcher, at once and without a sound.
   void FinishFall();
   // The height by which its catcher sorts it: during a fall, the height it will have.
   float DropperOrderCondition() const;
-  void StopAnimation() { DropRoutine.Stop(); }
+  void StopAnimation();
 
   bool IsStoredInSceneUnits() const override;
   void Dispose() override;
@@ -54,6 +57,7 @@ class KiruDropperDecorator : public KiruBehaviourDecoratorBase {
   Ref<Catcher> fallTarget_;
   Vec2 landing_{0};
   RoutineHandle DropRoutine;
+  FallProgress fall_;
 };
 
 }  // namespace kiru

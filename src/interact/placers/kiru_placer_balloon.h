@@ -4,7 +4,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/core/math.h"
-#include "roles/placers/kiru_placer_role_related.h"
+#include "interact/placers/kiru_placer_role_related.h"
 
 namespace kiru {
 

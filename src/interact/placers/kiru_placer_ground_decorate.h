@@ -1,6 +1,6 @@
 #pragma once
 
-#include "roles/placers/kiru_placer_role_related.h"
+#include "interact/placers/kiru_placer_role_related.h"
 
 namespace kiru {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "roles/placers/kiru_placer_role_related.h"
+#include "interact/placers/kiru_placer_role_related.h"
 
 // Gear that differs from any other thing only in its kind, by which one holder knows it.
 namespace kiru {

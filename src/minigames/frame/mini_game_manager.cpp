@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "framework/audio/audio_module.h"
@@ -89,12 +90,17 @@ void MiniGameManager::RemoveEvent() {
 // --- Medals
 
 void MiniGameManager::LoadMinigameData() {
-  const std::optional<MinigameLocalData> saved = MinigameSaveDataHandlerImpl::Instance().LoadDataFromFile();
+  const auto& file = MinigameSaveDataHandlerImpl::Instance();
+  const std::optional<MinigameLocalData> saved = file.LoadDataFromFile();
   minigameData = {};
   if (saved && !saved->Datas.empty()) minigameData.Medals = saved->Datas.front().Medals;
 
   const size_t games = Tables().p_miniGame.Dict.size();
   if (minigameData.Medals.size() >= games) return;
+  if (saved) {
+    Warn("{} has medals for {} of {} games; the others start with none", file.SAVEDATA_FILEPATH,
+         minigameData.Medals.size(), games);
+  }
   minigameData.Medals.resize(games);
   Save2Local();
 }

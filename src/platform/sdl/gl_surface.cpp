@@ -39,6 +39,13 @@ GlSurface::GlSurface(const char* title, int width, int height, Uint32 windowFlag
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+  // A window manager may fill the screen only after the game has measured the window, and without one
+  // nobody does: so a full-screen window starts at the display's size.
+  if (SDL_DisplayMode display;
+      windowFlags & SDL_WINDOW_FULLSCREEN && SDL_GetDesktopDisplayMode(0, &display) == 0) {
+    width = display.w;
+    height = display.h;
+  }
   window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                  windowFlags | SDL_WINDOW_OPENGL));
   if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));

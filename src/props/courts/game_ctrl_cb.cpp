@@ -2,7 +2,6 @@
 
 #include "engine/anim/animator.h"
 #include "framework/util/extensions.h"
-#include "interact/touch_router.h"
 
 namespace kiru {
 namespace {
@@ -15,7 +14,7 @@ constexpr size_t kLitAtFirst = 1;
 
 void GameCtrl_CB::SetUp() {
   for (const Ref<Node>& button : TrsKiru()->Children()) {
-    triggers.push_back({Extensions::ParseInt(button->Name()),
+    triggers.push_back({button, Extensions::ParseInt(button->Name()),
                         button->GetInChildren<Collider>(Include::Inactive),
                         button->Require<Animator>("target"), button->Require("flare")});
   }
@@ -23,10 +22,9 @@ void GameCtrl_CB::SetUp() {
   KiruCustomDecoratorBase::SetUp();
 }
 
-void GameCtrl_CB::AddEvent() { Touches().ClickEvent.Add(this, &GameCtrl_CB::OnClickHandle); }
+void GameCtrl_CB::AddEvent() { ListenForTaps(&GameCtrl_CB::OnClickHandle); }
 
-void GameCtrl_CB::OnClickHandle(KiruGesture& gesture) {
-  if (!IsFirstHit(gesture)) return;
+void GameCtrl_CB::OnClickHandle(const KiruGesture& gesture) {
   for (const TriggerItem& button : triggers) {
     const bool tapped = button.collider == gesture.FirstCollider;
     button.flare->SetActive(tapped);

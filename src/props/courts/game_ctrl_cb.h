@@ -20,13 +20,14 @@ class GameCtrl_CB : public KiruCustomDecoratorBase {
 
  private:
   struct TriggerItem {
+    Ref<Node> Root;
     int game;
     Ref<Collider> collider;
     Ref<Animator> animator;
     Ref<Node> flare;
   };
 
-  void OnClickHandle(KiruGesture& gesture);
+  void OnClickHandle(const KiruGesture& gesture);
 
   std::vector<TriggerItem> triggers;
 };

@@ -35,6 +35,8 @@ class GameObjOnOffChange_CB final : public CaseDoor_CB {
  public:
   using CaseDoor_CB::CaseDoor_CB;
 
+  ECustomType CustomType() const override { return ECustomType::OnOffChange; }
+
  private:
   void ExtraHandle() override {}
 };

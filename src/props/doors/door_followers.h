@@ -19,6 +19,8 @@ class ToiletCtrl_CB final : public CaseDoorStateChange_CB {
  public:
   using CaseDoorStateChange_CB::CaseDoorStateChange_CB;
 
+  ECustomType CustomType() const override { return ECustomType::Closestool; }
+
  private:
   void OnCaseDoorChangeHandle(bool open) override;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/anim/armature.h"
 #include "engine/core/clock.h"
+#include "engine/physics/collider.h"
 #include "framework/audio/audio_module.h"
 
 namespace kiru {
@@ -15,6 +16,8 @@ void ChangeSunMoon_CB::SetUp() {
   DaytimeChangeReceiver_CB::SetUp();
   sun = TrsKiru()->Require<Armature>("sun");
   moon = TrsKiru()->Require<Armature>("moon");
+  col_sun = TrsKiru()->Require<Collider>("sun");
+  col_moon = TrsKiru()->Require<Collider>("moon");
   ChangeDayTime(SavedDayType());
   Events().Dispatch<EGameEvent::INIT_LIGHT_STATE>({this, dayType == EDayTimeType::Day, true});
 }

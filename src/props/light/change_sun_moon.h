@@ -23,6 +23,8 @@ class ChangeSunMoon_CB final : public DaytimeChangeReceiver_CB {
   void ShowDaylight(float daylight);
 
   Ref<Armature> sun, moon;
+  // What a finger touches each by. Either does for a tap, so they are only held.
+  Ref<Collider> col_sun, col_moon;
   float latestChangeTime = 0;
   Tween tweener;
 };

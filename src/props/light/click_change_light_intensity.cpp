@@ -1,6 +1,7 @@
 #include "props/light/click_change_light_intensity.h"
 
 #include "engine/anim/particles.h"
+#include "engine/physics/collider.h"
 
 namespace kiru {
 namespace {
@@ -16,6 +17,7 @@ void ClickChangeLightIntensity_CB::SetUp() {
 
 void ClickChangeLightIntensity_CB::InitNodes() {
   ChangeStatObj = TrsKiru()->Require("target");
+  if (const Ref<Node> trigger = TrsKiru()->Find("trigger")) col_trigger = trigger->Get<Collider>();
   psEffs = TrsKiru()->GetAllInChildren<Particles>(Include::Inactive);
 }
 

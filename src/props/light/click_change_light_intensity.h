@@ -28,6 +28,8 @@ class ClickChangeLightIntensity_CB : public KiruCustomDecoratorBase {
   void ShowLit(bool on);
 
   Ref<Node> ChangeStatObj;
+  // Where a finger switches it, for lamps that tell their parts apart. Some lamps have none.
+  Ref<Collider> col_trigger;
   std::vector<Ref<Particles>> psEffs;
 };
 

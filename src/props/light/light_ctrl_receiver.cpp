@@ -12,6 +12,7 @@ namespace kiru {
 void LightCtrlReceiver_CB::SetUp() {
   KiruCustomDecoratorBase::SetUp();
   spLight = TrsKiru()->Require<SpriteRenderer>();
+  OriginColor = spLight->GetColor();
   ReadWeights();
   SetLightIntensity(MinLightIntensity);
 }
@@ -41,7 +42,7 @@ void LightCtrlReceiver_CB::ReadWeights() {
 float LightCtrlReceiver_CB::LightIntensity() const { return spLight->GetColor().a; }
 
 void LightCtrlReceiver_CB::SetLightIntensity(float alpha) {
-  spLight->SetAlpha(std::clamp(alpha, 0.0f, 1.0f));
+  spLight->SetColor(OriginColor.WithAlpha(std::clamp(alpha, 0.0f, 1.0f)));
 }
 
 void LightCtrlReceiver_CB::InitSceneLightIntensity(const Payload<EGameEvent::INIT_LIGHT_STATE>& report) {

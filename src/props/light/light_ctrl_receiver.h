@@ -32,6 +32,8 @@ class LightCtrlReceiver_CB final : public KiruCustomDecoratorBase {
   void Step(int lightId, bool on);
 
   Ref<SpriteRenderer> spLight;
+  // The darkness's own colour, which only its alpha leaves.
+  Color OriginColor;
   // By unit row: each light's weight, and how it first reported.
   OrderedMap<int, int> TriggerRatioDict;
   OrderedMap<int, bool> InitLights;

@@ -1,6 +1,13 @@
 #include "props/looks/click_trigger_state.h"
 
+#include "engine/physics/collider.h"
+
 namespace kiru {
+
+void ClickTriggerState_CB::SetUp() {
+  collider = TrsKiru()->GetInChildren<Collider>(Include::Inactive);
+  KiruCustomDecoratorBase::SetUp();
+}
 
 void ClickTriggerState_CB::AddEvent() {
   ListenForTaps(&ClickTriggerState_CB::OnClickHandle);

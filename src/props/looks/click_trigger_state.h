@@ -17,6 +17,7 @@ class ClickTriggerState_CB : public KiruCustomDecoratorBase {
   void SetTriggerState(ETriggetState state);
 
  protected:
+  void SetUp() override;
   void AddEvent() override;
   virtual void ChangeStateHandle(ETriggetState) {}
   virtual void OnClickHandle(const KiruGesture& gesture);
@@ -25,6 +26,8 @@ class ClickTriggerState_CB : public KiruCustomDecoratorBase {
   void Start();
 
   ETriggetState triggerState = ETriggetState::Invalid;
+  // What a finger touches it by.
+  Ref<Collider> collider;
 };
 
 // Shows "target" while it is on.

@@ -22,7 +22,7 @@ void Marker_CB::SetUp() {
   KiruCustomDecoratorBase::SetUp();
   score = TrsKiru()->Require("score");
   for (const Ref<Node>& counter : score->Children()) {
-    Texts.push_back({counter->GetInChildren<Collider>(Include::Inactive),
+    Texts.push_back({counter, counter->GetInChildren<Collider>(Include::Inactive),
                      counter->GetInChildren<SortingGroup>(Include::Inactive), counter->Require<TextMesh>()});
     Texts.back().text->SetText(TwoDigits(0));
   }

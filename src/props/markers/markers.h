@@ -20,6 +20,7 @@ class Marker_CB final : public KiruCustomDecoratorBase {
 
  private:
   struct TextItem {
+    Ref<Node> Root;
     Ref<Collider> collider;
     Ref<SortingGroup> sg;
     Ref<TextMesh> text;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/util/extensions.h"
 #include "interact/model/render_order.h"
 
 namespace kiru {
@@ -9,7 +10,10 @@ namespace kiru {
 void MovingCamera_CB::SetUp() {
   KiruCustomDecoratorBase::SetUp();
   target = TrsKiru()->Require("target");
-  items_ = Create<RangedDragItems>(*this);
+  std::vector<float> sizes;
+  for (int item = 0; item < target->ChildCount(); ++item)
+    sizes.push_back(Extensions::ParseFloat(RowText(item)));
+  items_ = Create<RangedDragItems>(*this, std::move(sizes));
 }
 
 void MovingCamera_CB::ReOrder(int baseOrder, bool ifSaveOrder) {
@@ -19,9 +23,10 @@ void MovingCamera_CB::ReOrder(int baseOrder, bool ifSaveOrder) {
 
 int MovingCamera_CB::NumberSubtree(const Node& node, int order) const {
   if (target == &node) {
-    std::vector<DragItem> items = items_->Targets();
+    std::vector<const DragItem*> items;
+    for (const DragItem& item : items_->Targets()) items.push_back(&item);
     std::ranges::stable_sort(items, std::greater{}, &DragItem::Height);
-    for (const DragItem& item : items) order = item.Reorder(order);
+    for (const DragItem* item : items) order = item->Reorder(order);
     return order;
   }
   order = NumberRenderers(node, order);

@@ -21,13 +21,11 @@ void SwimmingPoolCover_CB::SetUp() {
 void SwimmingPoolCover_CB::AddEvent() {
   Events().AddEventListener<QTRGameEvent::CHANGE_POOL_WATER_COLOR>(this,
                                                                    &SwimmingPoolCover_CB::ChangeColorHandle);
-  Events().AddEventListener<EGameEvent::ON_SCENE_LOAD_FINISH>(this,
-                                                              &SwimmingPoolCover_CB::OnSceneLoadedHandle);
+  ListenForFirstShowing(&SwimmingPoolCover_CB::OnSceneLoadedHandle);
 }
 
-void SwimmingPoolCover_CB::OnSceneLoadedHandle(int sceneId) {
-  if (ifInit || !IsInScene(sceneId)) return;
-  ifInit = true;
+// The pool is filled with the first colour, at once, and so tells every cover and the pool itself.
+void SwimmingPoolCover_CB::OnSceneLoadedHandle() {
   ifCrossFade = false;
   Events().Dispatch<QTRGameEvent::CHANGE_POOL_WATER_COLOR>(kFirstColor);
   ifCrossFade = true;

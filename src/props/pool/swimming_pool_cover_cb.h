@@ -16,13 +16,12 @@ class SwimmingPoolCover_CB : public KiruCustomDecoratorBase {
   void AddEvent() override;
 
  private:
-  void OnSceneLoadedHandle(int sceneId);
+  void OnSceneLoadedHandle();
   void ChangeColorHandle(int colorId);
 
   std::vector<Ref<SpriteRenderer>> changes;
   int state = -1;  // The colour shown.
   bool ifCrossFade = true;
-  bool ifInit = false;
 };
 
 }  // namespace kiru

@@ -1,7 +1,6 @@
 #include "props/pool/swimming_pool_valve_cb.h"
 
 #include "engine/anim/armature.h"
-#include "interact/touch_router.h"
 
 namespace kiru {
 namespace {
@@ -17,29 +16,30 @@ constexpr SoundId kPour{37003};
 struct Pouring {
   RoutineHandle routine;
   int curColorId = -1;
+  // Every valve built in the run, which none looks up.
+  OrderedMap<KiruIndex, Ref<SwimmingPoolValve_CB>> ValveDict;
 };
 
 }  // namespace
 
 void SwimmingPoolValve_CB::SetUp() {
+  Global<Pouring>().ValveDict[UnitIndex()] = this;
   dbValve = TrsKiru()->GetInChildren<Armature>();
   dbValve->Play(HD_ANIM_NAME);
   KiruCustomDecoratorBase::SetUp();
 }
 
-void SwimmingPoolValve_CB::AddEvent() {
-  Touches().ClickEvent.Add(this, &SwimmingPoolValve_CB::OnClickHandle);
-}
+void SwimmingPoolValve_CB::AddEvent() { ListenForTaps(&SwimmingPoolValve_CB::OnClickHandle); }
 
-void SwimmingPoolValve_CB::OnClickHandle(KiruGesture& gesture) {
+void SwimmingPoolValve_CB::OnClickHandle() {
   Pouring& pouring = Global<Pouring>();
-  if (!IsFirstHit(gesture) || pouring.routine || pouring.curColorId == CustomBehaviourCfg.relatedIntVal)
-    return;
+  if (pouring.routine || pouring.curColorId == CustomBehaviourCfg.relatedIntVal) return;
   pouring.curColorId = CustomBehaviourCfg.relatedIntVal;
   pouring.routine = StartRoutine(*this, AnimRoutine());
 }
 
 Routine SwimmingPoolValve_CB::AnimRoutine() {
+  const Finally quiet([this] { waterClip.Stop(); });
   dbValve->Play(POUR_START_ANIM_NAME, 1);
   waterClip.PlayOnce(kPour);
   while (dbValve->IsPlaying()) co_await NextFrame{};
@@ -50,8 +50,12 @@ Routine SwimmingPoolValve_CB::AnimRoutine() {
 
   dbValve->Play(POUR_OVER_ANIM_NAME, 1);
   while (dbValve->IsPlaying()) co_await NextFrame{};
-  waterClip.Stop();
   dbValve->Play(HD_ANIM_NAME);
+}
+
+void SwimmingPoolValve_CB::Dispose() {
+  KiruCustomDecoratorBase::Dispose();
+  Global<Pouring>().routine.Stop();
 }
 
 void SwimmingPoolValve_CB::StateReset() {

@@ -15,13 +15,15 @@ class SwimmingPoolValve_CB : public KiruCustomDecoratorBase {
 
   // The pouring goes on, in silence.
   void StateReset() override;
+  // Ends a pour in progress, whichever valve it is, as the valves pour as one.
+  void Dispose() override;
 
  protected:
   void SetUp() override;
   void AddEvent() override;
 
  private:
-  void OnClickHandle(KiruGesture& gesture);
+  void OnClickHandle();
   Routine AnimRoutine();
 
   Ref<Armature> dbValve;

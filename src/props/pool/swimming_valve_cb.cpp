@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/anim/particles.h"
-#include "interact/touch_router.h"
 
 namespace kiru {
 namespace {
@@ -18,12 +17,12 @@ void SwimmingValve_CB::SetUp() {
 }
 
 void SwimmingValve_CB::AddEvent() {
-  Touches().ClickEvent.Add(this, &SwimmingValve_CB::OnClickHandle);
-  Events().AddEventListener<EGameEvent::ON_SCENE_LOAD_FINISH>(this, &SwimmingValve_CB::OnSceneLoadedHandle);
+  ListenForTaps(&SwimmingValve_CB::OnClickHandle);
+  ListenForEveryShowing(&SwimmingValve_CB::Resume);
 }
 
-void SwimmingValve_CB::OnClickHandle(KiruGesture& gesture) {
-  if (valveTweener || !IsFirstHit(gesture)) return;
+void SwimmingValve_CB::OnClickHandle() {
+  if (valveTweener) return;
   valveTweener = TweenLocalRotation(trs_valve, waterState ? -VALVE_ROTATION : VALVE_ROTATION, VALVE_DURATION)
                      .OnComplete([this] { SetWaterState(!waterState); });
 }
@@ -41,10 +40,6 @@ void SwimmingValve_CB::StateReset() {
   KiruCustomDecoratorBase::StateReset();
   ifExitPlaying = waterState;
   waterClip.Stop();
-}
-
-void SwimmingValve_CB::OnSceneLoadedHandle(int sceneId) {
-  if (IsInScene(sceneId)) Resume();
 }
 
 void SwimmingValve_CB::Resume() {

@@ -14,6 +14,9 @@ class SwimmingValve_CB : public KiruCustomDecoratorBase {
  public:
   using KiruCustomDecoratorBase::KiruCustomDecoratorBase;
 
+  // Whether the water runs, out of sight too.
+  bool WaterState() const { return waterState; }
+
   void StateReset() override;
   void SceneToMinigame() override { StateReset(); }
   void MinigameToScene() override { Resume(); }
@@ -23,9 +26,9 @@ class SwimmingValve_CB : public KiruCustomDecoratorBase {
   void AddEvent() override;
 
  private:
-  void OnClickHandle(KiruGesture& gesture);
-  void OnSceneLoadedHandle(int sceneId);
+  void OnClickHandle();
   void SetWaterState(bool on);
+  // The water that ran when the venue was left runs on, with its sound.
   void Resume();
 
   Ref<Node> trs_valve;

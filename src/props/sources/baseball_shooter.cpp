@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "holders/kiru_holder_decorator.h"
+#include "interact/kiru_interact_manager.h"
 #include "interact/model/kiru_scene.h"
 #include "interact/placers/kiru_placer_decorator_base.h"
 
@@ -37,14 +38,19 @@ void BaseballShooter_CB::FindFloor() {
 void BaseballShooter_CB::Shoot() {
   if (!floorHolder) return;
   const Ref<IKiruUnit> ball = UnitInScene()->SpawnUnit(BASEBALL_UNIT_ID);
+  const Ref<KiruPlacerDecoratorBase> placer = ball->GetTargetBehaviourDecorator<KiruPlacerDecoratorBase>();
+  if (!placer) {
+    // A ball that no floor can take would hang where it was made.
+    Interact().DiposeUnit(*ball);
+    Fail("the ball of {} has no placer", KiruUnitCfg().unitName);
+  }
   ball->ReOrder(RenderOrder().OrderMin - 1, true);
 
   const Vec3 outlet = output->Position();
   const Vec3 landing = outlet + Vec3{Scattered(MoveOffsetX), Scattered(MoveOffsetY), 0};
   // The floor takes the ball, and orders it, where it is going to lie.
   ball->TrsKiru()->SetPosition(landing);
-  floorHolder->SetPlacerOnHolder({}, *ball->GetTargetBehaviourDecorator<KiruPlacerDecoratorBase>(),
-                                 kPolygonArea, true);
+  floorHolder->SetPlacerOnHolder({}, *placer, kPolygonArea, true);
   UnitInScene()->ReorderAll(floorHolder->UnitIndex());
   Fly(*ball, outlet, landing);
 }

@@ -64,6 +64,19 @@ class RoleBody : public IRoleBody {
   // How far the role moved in the last frame, whether its limbs swing or not.
   Vec3 RoleMoveDelta{0};
 
+  // The last reach for an item held out: from the shoulder to the item, the angle from straight up and the
+  // side it turns to, the angle before the arm's limits, and where the item was.
+  Vec3 curDir{0};
+  float deltaAngle = 0;
+  int sign = 0;
+  float targetZ = 0;
+  Vec3 latestPos{0};
+  bool ifLeft = false;  // The left arm reached.
+  bool ifFirst = true;  // No reach since the item was last out of range.
+
+  // Finds the arm, and does no more: the role's holder puts hand items down.
+  void DropHandheldItem(bool ifLeft) { static_cast<void>(Arm(ifLeft)); }
+
  protected:
   void SetUp() override;
   void OnDestroy() override;

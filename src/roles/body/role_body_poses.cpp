@@ -84,17 +84,25 @@ void RoleBody::SpreadArms() {
 
 bool RoleBody::CheckHandheldItemApproaching(const Node& item) {
   if (!ifItemApproachingEffect) return false;
-  const bool ifLeft = IsNearerLeftArm(item.Position());
+  ifLeft = IsNearerLeftArm(item.Position());
   RoleArm& arm = Arm(ifLeft);
-  const Vec2 toItem = item.Position() - arm.BodyRoot->Position();
+  const Vec3 toItem = item.Position() - arm.BodyRoot->Position();
   // Inertia is what brings the arm down again.
-  ifOpenInertia = Length(toItem) > HANDHELD_APPROACHING_THRESHOLD;
-  if (ifOpenInertia) return false;
+  ifOpenInertia = Length(Vec2(toItem)) > HANDHELD_APPROACHING_THRESHOLD;
+  if (ifOpenInertia) {
+    ifFirst = true;
+    return false;
+  }
 
+  curDir = toItem;
+  deltaAngle = Degrees(std::atan2(std::abs(curDir.x), curDir.y));
+  sign = static_cast<int>(glm::sign(curDir.y)) * (ifLeft ? -1 : 1);
   // For an item level with the shoulder or above it, this lies beyond the range: the arm goes as high as it
   // can.
-  const float fromUp = Degrees(std::atan2(std::abs(toItem.x), toItem.y)) * glm::sign(toItem.y);
-  arm.TurnTowards(ifLeft ? -fromUp : fromUp);
+  targetZ = deltaAngle * static_cast<float>(sign);
+  arm.TurnTowards(targetZ);
+  latestPos = item.Position();
+  ifFirst = false;
   return true;
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "holders/kiru_holder_decorator.h"
-#include "roles/placers/kiru_placer_role_related.h"
+#include "interact/placers/kiru_placer_role_related.h"
 #include "roles/views/kiru_role_view.h"
 
 namespace kiru {
@@ -54,6 +54,9 @@ class KiruHolderRoleNew : public KiruHolderDecorator {
   Ref<Item> LefthandItem;
   Ref<Item> RighthandItem;
   bool ifInWater = false;
+  // How the item in each hand lies there, from its placer row; zero while the hand is empty.
+  Vec3 lhandSpPos{0}, lhandSpRot{0};
+  Vec3 rhandSpPos{0}, rhandSpRot{0};
 
  protected:
   void SetUp() override;
@@ -83,22 +86,18 @@ class KiruHolderRoleNew : public KiruHolderDecorator {
   void RemovePlacerFromHolderHandle(KiruIndex placer) override;
 
  private:
-  // How an item lies in a hand; zero unless its row says otherwise.
-  struct Grip {
-    Vec3 position{0};
-    Vec3 rotation{0};
-  };
-
   IRoleBody& Body() const { return view_.MainBody(); }
   Ref<Item>& HandSlot(bool ifLeft) { return ifLeft ? LefthandItem : RighthandItem; }
-  Grip& GripOf(bool ifLeft) { return ifLeft ? leftGrip_ : rightGrip_; }
+  Vec3& HandSpPos(bool ifLeft) { return ifLeft ? lhandSpPos : rhandSpPos; }
+  Vec3& HandSpRot(bool ifLeft) { return ifLeft ? lhandSpRot : rhandSpRot; }
   std::vector<Ref<IKiruUnit>> Possessions() const;
 
   void PutOnRequestHandle(const Payload<EGameEvent::SET_PLACER_ON_ROLE>& request);
   void Eat(Item& food);
   void ChangeHandItem(Item& item, bool ifLeft);
   void SetPlacerAtHand(Item& item, bool ifLeft);
-  static Grip LoadHandExtraParams(Item& item, bool ifLeft);
+  // Places the item in the hand as its row says.
+  void LoadHandExtraParams(Item& item, bool ifLeft);
   void Rejoice(bool ifEffect);
   void Fill(Ref<Item>& slot, Item& item);
   Item& Empty(Ref<Item>& slot);
@@ -124,8 +123,6 @@ class KiruHolderRoleNew : public KiruHolderDecorator {
 
   KiruRoleView& view_;
   Ref<Material> InWaterMat;
-  Grip leftGrip_;
-  Grip rightGrip_;
   bool isBeingDressed_ = false;
 };
 

@@ -22,9 +22,11 @@ using enum EBodyColliderType;
 constexpr SoundId kEatSound{11002};
 constexpr SoundId kDressSound{11007};
 
-// A placer row's hand parameters are "p|x;y;z" and "r|x;y;z".
+// A placer row's hand parameters are "p|x;y;z" and "r|x;y;z". A scale, "s|x;y;z", is ignored: an item in a
+// hand always takes the hand's own scale.
 constexpr std::string_view POS_PREFIX = "p";
 constexpr std::string_view ROT_PREFIX = "r";
+[[maybe_unused]] constexpr std::string_view SCALE_PREFIX = "s";
 constexpr char SPLIT_SEP = '|';
 
 // The number of one item on one role, by which the table of hat offsets is keyed.
@@ -110,9 +112,8 @@ void Role::ChangeHandItem(Item& item, bool ifLeft) {
   Events().Dispatch<EGameEvent::STOP_DEFAULT_DRAGGER_SCALE_EFFECT>(item.UnitIndex());
   ifLeft ? DropLeftHandPlacer() : DropRightHandPlacer();
   ifLeft ? SetPlacerAtLeftHand(item) : SetPlacerAtRightHand(item);
-  const Grip& grip = GripOf(ifLeft);
   Events().Dispatch<EGameEvent::SET_UNIT_HANDHELD_STATE>(
-      {item.UnitIndex(), true, grip.position, grip.rotation});
+      {item.UnitIndex(), true, HandSpPos(ifLeft), HandSpRot(ifLeft)});
   item.LoadPlaceAtRoleHandSpecificPos(ifLeft);
   if (const Ref<AbsKiruScene> scene = UnitInScene()) scene->ReorderFromFirst();
 }
@@ -135,7 +136,7 @@ void Role::PutOnHeadwear(Item& item, bool ifEffect) {
 void Role::SetPlacerAtHand(Item& item, bool ifLeft) {
   if (HandSlot(ifLeft)) return;
   Body().SetPlacerAtHand(item, ifLeft);
-  GripOf(ifLeft) = LoadHandExtraParams(item, ifLeft);
+  LoadHandExtraParams(item, ifLeft);
   Fill(HandSlot(ifLeft), item);
 }
 
@@ -153,21 +154,22 @@ void Role::Rejoice(bool ifEffect) {
   Audio().PlaySound(kDressSound);
 }
 
-Role::Grip Role::LoadHandExtraParams(Item& item, bool ifLeft) {
+void Role::LoadHandExtraParams(Item& item, bool ifLeft) {
   const kiruPlacerBehaviourItem& row = item.PlacerBehaviourCfg;
-  Grip grip;
+  Vec3& position = HandSpPos(ifLeft);
+  Vec3& rotation = HandSpRot(ifLeft);
+  position = rotation = Vec3(0);
   for (const std::string& entry : ifLeft ? row.lhandSpParams : row.rhandSpParams) {
     const std::vector<std::string> parts = Extensions::Split(entry, SPLIT_SEP);
     if (parts.size() < 2) continue;
     if (parts[0] == POS_PREFIX) {
-      grip.position = Extensions::String2Vec3(parts[1]);
-      item.TrsKiru()->SetLocalPosition(grip.position);
+      position = Extensions::String2Vec3(parts[1]);
+      item.TrsKiru()->SetLocalPosition(position);
     } else if (parts[0] == ROT_PREFIX) {
-      grip.rotation = Extensions::String2Vec3(parts[1]);
-      item.TrsKiru()->SetLocalEuler(grip.rotation);
+      rotation = Extensions::String2Vec3(parts[1]);
+      item.TrsKiru()->SetLocalEuler(rotation);
     }
   }
-  return grip;
 }
 
 void Role::ResetHeadwearPos(Item& item) { PlaceHeadwear(item, HeadwearOffsetFor(item, KiruRoleCfg.id)); }
@@ -209,10 +211,10 @@ void Role::TakeOffHeadwear(bool ifDrop) {
 }
 
 void Role::LetGo(bool ifLeft) {
-  const Grip grip = std::exchange(GripOf(ifLeft), {});
+  const Vec3 position = std::exchange(HandSpPos(ifLeft), Vec3(0));
+  const Vec3 rotation = std::exchange(HandSpRot(ifLeft), Vec3(0));
   const Item& item = Empty(HandSlot(ifLeft));
-  Events().Dispatch<EGameEvent::SET_UNIT_HANDHELD_STATE>(
-      {item.UnitIndex(), false, grip.position, grip.rotation});
+  Events().Dispatch<EGameEvent::SET_UNIT_HANDHELD_STATE>({item.UnitIndex(), false, position, rotation});
 }
 
 void Role::DropFromHand(bool ifLeft) {

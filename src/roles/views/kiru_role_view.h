@@ -24,6 +24,10 @@ class KiruRoleView : public AbsKiruView {
   virtual void SetClothes(IKiruUnit& clothes);
   // Clears the pictures only.
   virtual void TakeOffClothes();
+  // The view holds nothing: items go into a hand through the body (IRoleBody::SetPlacerAtHand).
+  void SetPlacerAtLeftHand(IKiruUnit& item) { SetPlacerAtHand(item, true); }
+  void SetPlacerAtRightHand(IKiruUnit& item) { SetPlacerAtHand(item, false); }
+  virtual void SetPlacerAtHand(IKiruUnit& /*item*/, bool /*ifLeft*/) {}
   void ReOrder(int baseOrder, bool ifSaveOrder) override;
 
   // "bodyRoot", the whole figure; its "head" and "body"; the collider of the whole figure.

@@ -32,7 +32,7 @@ void AdsModule::QZKiruAds::SetUp() {
 
 void AdsModule::QZKiruAds::OnDestroy() { ad_.reset(); }
 
-Ref<Ad> AdsModule::QZKiruAds::GetAd() const { return ad_; }
+Ref<Ad> AdsModule::QZKiruAds::AdOf(EAdType type) const { return type == type_ ? Ref<Ad>(ad_) : nullptr; }
 
 void AdsModule::QZKiruAds::ShowAds() {
   if (ad_ && type_ != EAdType::Banner) ad_->Show();
@@ -41,6 +41,12 @@ void AdsModule::QZKiruAds::ShowAds() {
 void AdsModule::QZKiruAds::Dispose() {
   if (type_ != EAdType::Reward) ad_.reset();
 }
+
+const std::string& AdsModule::INTERSTITIAL_ADS_ID() { return Global<Settings>().interstitialAdId; }
+const std::string& AdsModule::BANNER_ADS_ID() { return Global<Settings>().bannerAdId; }
+const std::string& AdsModule::VIDEO_ADS_ID() { return Global<Settings>().videoAdId; }
+const std::string& AdsModule::OPEN_ADS_ID() { return Global<Settings>().openAdId; }
+const std::string& AdsModule::SPLASH_ADS_ID() { return Global<Settings>().splashAdId; }
 
 AdsModule::AdsModule() = default;
 AdsModule::~AdsModule() = default;
@@ -62,14 +68,20 @@ void AdsModule::OnDestroy() {
 Routine AdsModule::WaitRoutine() {
   // The network gets one frame more. After that the pools load whether it is ready or not.
   if (!ifAdmobInit) co_await NextFrame{};
-  ifAdsModuleLoaded = true;
-  const Settings& settings = Global<Settings>();
-  InterPoolRoutine = StartRoutine(*this, PoolRoutine(&InterstitialPool, INTERSTITIAL_ADPOOL_NUMBER,
-                                                     AdFormat::Interstitial, settings.interstitialAdId));
-  RewardPoolRoutine = StartRoutine(
-      *this, PoolRoutine(&VideoPool, REWARD_ADPOOL_NUMBER, AdFormat::Rewarded, settings.videoAdId));
+  adsModuleLoaded_ = true;
+  InterPoolRoutine = StartRoutine(*this, InterstitialPoolRoutine());
+  RewardPoolRoutine = StartRoutine(*this, VideoPoolRoutine());
   AdmobExtension::Instance().OpenAdCompleteCallback.Add(this, [] { Audio().SetMute(false); });
   ifEventRegisted = true;
+}
+
+Routine AdsModule::InterstitialPoolRoutine() {
+  return PoolRoutine(&InterstitialPool, INTERSTITIAL_ADPOOL_NUMBER, AdFormat::Interstitial,
+                     INTERSTITIAL_ADS_ID());
+}
+
+Routine AdsModule::VideoPoolRoutine() {
+  return PoolRoutine(&VideoPool, REWARD_ADPOOL_NUMBER, AdFormat::Rewarded, VIDEO_ADS_ID());
 }
 
 Routine AdsModule::PoolRoutine(Pool* pool, int capacity, AdFormat format, std::string unitId) {
@@ -83,8 +95,13 @@ Routine AdsModule::PoolRoutine(Pool* pool, int capacity, AdFormat format, std::s
     do {
       co_await NextFrame{};
     } while (ad->IsLoading() && Time().RealNow() < deadline);
-    // An ad that is given up ends here, and its late report with it.
-    if (!ad->IsLoading()) pool->push_back(std::move(ad));
+    if (ad->IsLoading()) {
+      // Given up, it goes on the next step, and its late report with it.
+      co_await NextFrame{};
+      ad = nullptr;
+    } else {
+      pool->push_back(std::move(ad));
+    }
     co_await NextFrame{};
   }
 }
@@ -96,8 +113,8 @@ Owned<AdsModule::QZKiruAds> AdsModule::RequestAd(EAdType adtype) {
   }
   if (adtype != EAdType::Banner) return Create<QZKiruAds>(adtype, nullptr);
   Owned<QZKiruAds> banner =
-      Create<QZKiruAds>(adtype, CurrentAdNetwork().CreateAd(AdFormat::Banner, Global<Settings>().bannerAdId));
-  banner->GetAd()->Load();
+      Create<QZKiruAds>(adtype, CurrentAdNetwork().CreateAd(AdFormat::Banner, BANNER_ADS_ID()));
+  banner->BannerAd()->Load();
   return banner;
 }
 
@@ -114,13 +131,15 @@ Routine AdsModule::ReqInterstitialAdRoutine(FinishHandle finishHandle) {
 
   EAdState state = EAdState::Fail;
   if (const Owned<QZKiruAds> ad = RequestAd(EAdType::Interstitial)) {
+    // Taken on the first step, and shown on the third.
     co_await Frames{2};
     state = EAdState::Success;
-    ad->GetAd()->OnFailedToShow.Add(ad.get(), [&state] { state = EAdState::Fail; });
+    // A show that fails still ends with a close, but the caller hears that there was no ad.
+    ad->InterstitialAd()->OnFailedToShow.Add(ad.get(), [&state] { state = EAdState::Fail; });
     ad->ShowAds();
     do {
       co_await NextFrame{};
-    } while (ad->GetAd());
+    } while (ad->InterstitialAd());
   } else {
     co_await NextFrame{};
   }
@@ -139,10 +158,11 @@ Routine AdsModule::ReqVideoAdRoutine(FinishHandle finishHandle) {
   EAdState state = EAdState::Fail;
   bool closed = false;
   const Owned<QZKiruAds> ad = RequestAd(EAdType::Reward);
+  // Shown on the third step; without an ad, the answer comes then too.
   co_await Frames{2};
   if (ad) {
     state = EAdState::DirectClose;
-    Ad& video = *ad->GetAd();
+    Ad& video = *ad->VideoAd();
     video.OnOpening.Add(ad.get(), [] { Audio().SetMute(true); });
     video.OnFailedToShow.Add(ad.get(), [&state] { state = EAdState::Fail; });
     video.OnEarnedReward.Add(ad.get(), [&state] { state = EAdState::Success; });
@@ -178,7 +198,7 @@ void AdsModule::SetBannerAdState(bool wanted) {
 void AdsModule::ShowBannerAd() {
   HiderBannerAd();
   BannerAd = RequestAd(EAdType::Banner);
-  const Ref<Ad> view = BannerAd->GetAd();
+  const Ref<Ad> view = BannerAd->BannerAd();
   view->OnLoaded.Add(this, [this, view] { bannerAdState ? view->Show() : view->Hide(); });
   view->Show();
 }

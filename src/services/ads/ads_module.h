@@ -12,10 +12,27 @@ namespace kiru {
 class Ad;
 enum class AdFormat;
 
+// What the ads module shows of itself beyond its part as a module.
+class IAdsModule {
+ public:
+  // Whether the pools have started. Nothing reads it.
+  virtual bool ifAdsModuleLoaded() const = 0;
+
+ protected:
+  ~IAdsModule() = default;
+};
+
 // Keeps interstitial and rewarded ads loaded, answers requests for them, and shows an app-open ad when the
 // app comes back from the background. A button that asks for an interstitial uses InterstitialRequest.
-class AdsModule : public IModule {
+class AdsModule : public IModule, public IAdsModule {
  public:
+  // The ad unit ids of each kind, from the settings. The splash and app-open ads are the boot scene's.
+  static const std::string& INTERSTITIAL_ADS_ID();
+  static const std::string& BANNER_ADS_ID();
+  static const std::string& VIDEO_ADS_ID();
+  static const std::string& OPEN_ADS_ID();
+  static const std::string& SPLASH_ADS_ID();
+
   static constexpr int INTERSTITIAL_ADPOOL_NUMBER = 2;
   static constexpr int REWARD_ADPOOL_NUMBER = 1;
   // Seconds of real time that a pool waits for one load.
@@ -34,8 +51,10 @@ class AdsModule : public IModule {
     ~QZKiruAds() override;
 
     EAdType AdType() const { return type_; }
-    // Empty once disposed.
-    Ref<Ad> GetAd() const;
+    // The ad of that type, if this is one; empty once disposed.
+    Ref<Ad> InterstitialAd() const { return AdOf(EAdType::Interstitial); }
+    Ref<Ad> BannerAd() const { return AdOf(EAdType::Banner); }
+    Ref<Ad> VideoAd() const { return AdOf(EAdType::Reward); }
     void ShowAds();
     // A rewarded ad is kept to the wrapper's end, as its reward may follow its close.
     void Dispose();
@@ -43,6 +62,7 @@ class AdsModule : public IModule {
    private:
     void SetUp() override;
     void OnDestroy() override;
+    Ref<Ad> AdOf(EAdType type) const;
 
     EAdType type_;
     Owned<Ad> ad_;
@@ -69,7 +89,7 @@ class AdsModule : public IModule {
   bool BannerAdState() const { return bannerAdState; }
   void SetBannerAdState(bool wanted);
 
-  bool ifAdsModuleLoaded = false;
+  bool ifAdsModuleLoaded() const override { return adsModuleLoaded_; }
   // Set by the boot scene when the ad network is ready.
   bool ifAdmobInit = false;
 
@@ -78,11 +98,15 @@ class AdsModule : public IModule {
 
   void OnDestroy() override;
   Routine WaitRoutine();
+  Routine InterstitialPoolRoutine();
+  Routine VideoPoolRoutine();
+  // Keeps `pool` at `capacity`, with at most one load in flight.
   static Routine PoolRoutine(Pool* pool, int capacity, AdFormat format, std::string unitId);
   Routine WaitToShowAd(float seconds);
   void ShowBannerAd();
   void HiderBannerAd();
 
+  bool adsModuleLoaded_ = false;
   bool bannerAdState = false;
   Owned<QZKiruAds> BannerAd;
   bool ifCurVideoAdProcess = false;

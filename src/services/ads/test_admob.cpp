@@ -13,24 +13,28 @@ namespace kiru {
 namespace {
 
 constexpr float kOpenAdDelay = 0.2f;
+constexpr int kCachedOpenAds = 1;
 
 }  // namespace
+
+const std::string& TestAdmob::APP_ID() { return Global<Settings>().testAppId; }
+const std::string& TestAdmob::SPLASH_ID() { return Global<Settings>().testSplashAdId; }
+const std::string& TestAdmob::OPEN_AD_ID() { return Global<Settings>().testOpenAdId; }
 
 void TestAdmob::Describe(Fields& fields) { fields("txt", txt); }
 
 void TestAdmob::OnStart() {
-  const Settings& settings = Global<Settings>();
   AdmobExtension& extension = AdmobExtension::Instance();
   CurrentAdNetwork().Initialize([] {});
   ListenToReports();
   extension.Init();
 
-  output("init splash " + settings.testSplashAdId);
-  extension.InitSplash(settings.testSplashAdId);
+  output("init splash " + SPLASH_ID());
+  extension.InitSplash(SPLASH_ID());
   output("call show splash timeout 6f");
   extension.ShowSplash(AdsModule::SPLASH_AD_TIMEOUT_DURATION);
-  output("call cache " + settings.testOpenAdId);
-  extension.CacheOpenAd(settings.testOpenAdId, 1);
+  output("call cache " + OPEN_AD_ID());
+  extension.CacheOpenAd(OPEN_AD_ID(), kCachedOpenAds);
 }
 
 void TestAdmob::ListenToReports() {

@@ -12,6 +12,12 @@ class Text;
 // The developers' scene "TestAdmob": runs the splash and app-open ads, and writes each step on the screen.
 class TestAdmob : public Script {
  public:
+  // The sample ids of the settings "testAppId", "testSplashAdId" and "testOpenAdId". The cards have no use
+  // for an application id.
+  static const std::string& APP_ID();
+  static const std::string& SPLASH_ID();
+  static const std::string& OPEN_AD_ID();
+
   void Describe(Fields& fields) override;
 
  private:

@@ -60,16 +60,16 @@ void AnalyticsModule::MinigameEnterTimes(std::string_view name) {
 }
 
 void AnalyticsModule::LogEvent(std::string_view eventName) {
-  if (log_) log_->LogEvent(eventName);
+  if (isAnalyticsInit()) log_->LogEvent(eventName);
 }
 
 void AnalyticsModule::LogEvent(std::string_view eventName, std::string_view parameterName,
                                float parameterValue) {
-  if (log_) log_->LogEvent(eventName, parameterName, parameterValue);
+  if (isAnalyticsInit()) log_->LogEvent(eventName, parameterName, parameterValue);
 }
 
 void AnalyticsModule::SetUserProperty(std::string_view eventName, std::string_view val) {
-  if (log_) log_->SetUserProperty(eventName, val);
+  if (isAnalyticsInit()) log_->SetUserProperty(eventName, val);
 }
 
 AnalyticsModule& Analytics() { return Global<AnalyticsModule>(); }

@@ -20,7 +20,8 @@ class AnalyticsModule : public IModule {
   ~AnalyticsModule() override;
 
   void Start() override;
-  bool IsAnalyticsInit() const { return log_ != nullptr; }
+  // Whether events are being written.
+  bool isAnalyticsInit() const { return log_ != nullptr; }
 
   // The title's start button.
   void LogEnterGameTimes();

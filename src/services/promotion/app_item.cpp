@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/sprite.h"
+#include "engine/core/global.h"
 #include "engine/render/bitmaps.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -13,6 +14,10 @@
 namespace kiru {
 namespace {
 
+struct SharedBadge {
+  SharedPicture picture;
+};
+
 // At its own size, unless that is larger than a slot: a server's picture must not cover the screen.
 void ShowPicture(Image& image, Ref<Sprite> sprite) {
   image.SetSpriteAtNativeSize(sprite);
@@ -22,21 +27,34 @@ void ShowPicture(Image& image, Ref<Sprite> sprite) {
   image.GetNode().SetActive(true);
 }
 
+// Upright in the seasonal list; in the side lists, neighbours lean opposite ways.
+float LeanOf(const AppItem& item) {
+  if (item.ifChristmas) return 0;
+  return item.index % 2 == 0 ? 1 : -1;
+}
+
 }  // namespace
 
-Routine FetchSprite(std::string address, Ref<Sprite>* sprite) {
+FetchedPicture::~FetchedPicture() {
+  if (sprite) sprite->Destroy();
+}
+
+Routine FetchSprite(std::string address, SharedPicture* picture) {
   std::optional<std::string> file;
   Routine get = WebGet(std::move(address), &file);
   co_await get;
   std::optional<Bitmap> bitmap = file ? DecodeImage(*file) : std::nullopt;
-  *sprite = bitmap ? Sprite::FromBitmap(std::move(*bitmap)) : nullptr;
+  *picture =
+      bitmap ? std::make_shared<const FetchedPicture>(Sprite::FromBitmap(std::move(*bitmap))) : nullptr;
 }
 
-void AppItem::Init(Ref<Node> view, int position) {
-  index = position;
-  img_icon = view->Require<Image>("target");
-  btn_icon = view->Require<Button>("target");
-  img_moreapp = view->Require<Image>("target/moreapp");
+SharedPicture& AppItem::MoreAppSprite() { return Global<SharedBadge>().picture; }
+
+void AppItem::Init() {
+  if (!Obj) return;
+  img_icon = Obj->Require<Image>("target");
+  btn_icon = Obj->Require<Button>("target");
+  img_moreapp = Obj->Require<Image>("target/moreapp");
   img_icon->GetNode().SetActive(false);
   img_moreapp->GetNode().SetActive(false);
 }
@@ -47,17 +65,17 @@ void AppItem::LoadData() {
 }
 
 Routine AppItem::LoadIcon() {
-  if (itemData.badge) ShowPicture(*img_moreapp, itemData.badge);
+  // Without a badge, after its fetch has failed, the icon goes without one.
+  badge_ = ifShowMoreappIcon ? MoreAppSprite() : nullptr;
+  if (badge_) ShowPicture(*img_moreapp, badge_->sprite);
   if (!icon_) {
-    Routine fetch = FetchSprite(itemData.iconAddress, &icon_);
+    Routine fetch = FetchSprite(serverData->baseUrl + itemData.icon, &icon_);
     co_await fetch;
   }
   if (!icon_ || !img_icon) co_return;
 
-  ShowPicture(*img_icon, icon_);
-  if (!itemData.ifChristmas) {
-    img_icon->GetNode().SetLocalEuler(index % 2 == 0 ? SCALE_RANGE : -SCALE_RANGE);
-  }
+  ShowPicture(*img_icon, icon_->sprite);
+  img_icon->GetNode().SetLocalEuler(SCALE_RANGE * LeanOf(*this));
   if (!btn_icon) co_return;
   Signal<>& onClick = btn_icon->onClick;
   // A list that shows the item again loads it again.
@@ -68,7 +86,8 @@ Routine AppItem::LoadIcon() {
 void AppItem::BtnClickHandle() { OpenAddress(itemData.link); }
 
 void AppItem::OnDestroy() {
-  if (icon_) icon_->Destroy();
+  badge_.reset();
+  icon_.reset();
 }
 
 }  // namespace kiru

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <optional>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/enum_names.h"
@@ -25,6 +27,17 @@ constexpr auto EnumNames(EAppIconLayout) {
 // until the endpoint of the setting "moreAppsAddress" has answered, and asks nothing without that setting.
 class MoreApp : public Script {
  public:
+  // A device whose model begins so is a tablet.
+  static constexpr std::string_view PAD_MATCH = "pad";
+  // The form of `CACHE`: the hour on the 12-hour clock, the minutes and the seconds, two digits each.
+  static constexpr std::string_view TIME_FORMAT = "hhmmss";
+
+  // Shared by every MoreApp, and set again by each as it starts.
+  static bool ifPad();
+  // Sent as "_cache", so that no cache between here and the endpoint answers for it.
+  static const std::string& CACHE();
+  static const std::string& PLATFORM();
+
   void Describe(Fields& fields) override;
 
   // Whether it has finished, with or without lists. Their icons may still be on their way.
@@ -45,23 +58,34 @@ class MoreApp : public Script {
   Vec2 RborderRange{};
 
  private:
+  using AppList = std::vector<Owned<AppItem>>;
+
   void OnCreate() override;
   void OnStart() override;
-  void OnRemove() override { items_.clear(); }
+  void OnRemove() override;
 
+  // Fills an item's view as a list shows it.
+  static void AppInfoDVCallback(Ref<Node> view, AppItem& item, int position);
+
+  // The start routine.
   Routine LoadRoutine();
   Routine GetServerConfig();
   Routine LoadMoreApp();
   void LoadIcons();
-  // Gives the number of apps that it has taken.
-  int LoadSingleListData(bool right, int first);
+  void LoadSingleListData(Ref<BaseAdapter> ba, AppList& list, EAppIconLayout layout);
   void LoadChristmasListData();
-  int FillList(BaseAdapter& list, int first, int places);
+  Owned<AppItem> MakeItem(const ServerData::app& app) const;
 
-  std::optional<ServerData> serverData;
+  std::shared_ptr<const ServerData> serverData;
   Ref<BaseAdapter> ba_l, ba_r, ba_christmas;
   Ref<Node> rts_chiristas, txt_ad;
-  std::vector<Owned<AppItem>> items_;
+  AppList l_apps, r_apps, ChristmasList;
+  // Chosen by LoadIcons: the list that fills first, and the one that goes on from there.
+  Ref<BaseAdapter> mainba, subba;
+  AppList* mainList = nullptr;
+  AppList* subList = nullptr;
+  EAppIconLayout mainLayout = EAppIconLayout::Default;
+  EAppIconLayout subLayout = EAppIconLayout::Default;
   bool settled_ = false;
 };
 

@@ -12,13 +12,23 @@ class MyAlert {
   // The answer of the confirming button in a dialog of two.
   static constexpr int kConfirmed = 1;
 
+  using AnswerHandle = std::function<void(int index)>;
+
+  // What one dialog answers to: the `CallBack` of the moment it was shown, so that a later prompt does not
+  // take over its answer.
+  struct AlertViewCallback {
+    // Calls the handler with the tapped button's index, in the next frame.
+    void onButtonTapped(int index) const;
+
+    AnswerHandle alertHandler;
+  };
+
   static MyAlert& Instance();
 
-  // Title, message, then at least one button. The dialog keeps the `CallBack` of this moment, and calls it
-  // with the tapped button's index in the frame after the tap.
+  // Title, message, then at least one button.
   void ShowAlertDialog(const std::vector<std::string>& strings) const;
 
-  std::function<void(int index)> CallBack;
+  AnswerHandle CallBack;
 };
 
 }  // namespace kiru

@@ -1,7 +1,7 @@
 #include "unregistered/seashore_extras/kiru_holder_round_plate.h"
 
 #include "interact/model/kiru_scene.h"
-#include "roles/placers/kiru_placer_role_related.h"
+#include "interact/placers/kiru_placer_role_related.h"
 
 namespace kiru {
 

@@ -1,6 +1,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/visibility_notifier.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/script.h"
 #include "picture_test.h"
 
 namespace kiru {
@@ -18,14 +20,31 @@ TEST_F(CameraTest, ConvertsWhileInactiveAndWithinItsViewport) {
   EXPECT_THAT(camera->WorldToScreen({4, 998}), IsNear2D(1540, 340));
 }
 
+// Notes the main camera as its scene is being made.
+class CameraReader : public Script {
+ public:
+  static std::vector<std::string>& Seen() { return Global<std::vector<std::string>>(); }
+
+ private:
+  void OnCreate() override {
+    const Ref<Camera> main = Camera::Main();
+    Seen().push_back(main ? main->GetNode().Name() : "none");
+  }
+};
+
 TEST_F(CameraTest, MainIsThatOfTheSceneLoadedLast) {
-  AddDocument("scenes/town", "node: {/townCam: {tag: MainCamera, Camera: {}}}");
-  AddDocument("scenes/game", "node: {/gameCam: {tag: MainCamera, Camera: {}}, /other: {Camera: {}}}");
+  Global<ComponentRegistry>().Add<CameraReader>("CameraReader");
+  // The scripts come before the cameras, and still see them.
+  AddDocument("scenes/town", "node: {/reader: {CameraReader: {}}, /townCam: {tag: MainCamera, Camera: {}}}");
+  AddDocument("scenes/game",
+              "node: {/reader: {CameraReader: {}}, /rig/gameCam: {tag: MainCamera, Camera: {}}, /other: "
+              "{Camera: {}}}");
   EXPECT_FALSE(Camera::Main());
   Scenes().Load("town");
   Scenes().Load("game", LoadMode::Additive);
   Step(3);
   EXPECT_EQ(Camera::Main()->GetNode().Name(), "gameCam");
+  EXPECT_THAT(CameraReader::Seen(), testing::ElementsAre("townCam", "gameCam"));
   Scenes().Unload("game");
   Step(3);
   EXPECT_EQ(Camera::Main()->GetNode().Name(), "townCam");

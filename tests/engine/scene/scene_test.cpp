@@ -104,8 +104,12 @@ TEST_F(SceneTest, LoadsWaitForTheNextFrameAndTheLatestSceneIsSearchedFirst) {
   loading->allowActivation = false;
   Step(3);
   EXPECT_FALSE(loading->isDone);
+  EXPECT_EQ(loading->progress, SceneOperation::kReadyProgress);
+  EXPECT_FALSE(Scenes().Find("Game"));
   loading->allowActivation = true;
   Step();
+  EXPECT_TRUE(loading->isDone);
+  EXPECT_EQ(loading->progress, 1);
   EXPECT_EQ(Scenes().FindByTag("Cam")->Name(), "game");
   EXPECT_EQ(Node::Make("stray")->GetScene()->Name(), "Home");
 
@@ -114,6 +118,54 @@ TEST_F(SceneTest, LoadsWaitForTheNextFrameAndTheLatestSceneIsSearchedFirst) {
   Step();
   EXPECT_EQ(TakeDiary(), "home:off home:remove ");
   EXPECT_EQ(Scenes().Loaded().size(), 1u);
+}
+
+TEST_F(SceneTest, ADetachedNodeStaysInItsSceneAndGoesWithItsUnload) {
+  AddDocument("scenes/Town", "node: {}");
+  AddDocument("scenes/Game", "node: {/ball: {/shine: {}}}");
+  Scenes().Load("Town");
+  Scenes().Load("Game", LoadMode::Additive);
+  Step();
+  const Ref<Node> shine = Scenes().FindNode("ball/shine");
+  shine->SetParent({});
+  EXPECT_EQ(shine->GetScene()->Name(), "Game");
+  const Ref<Node> copy = shine->Clone();
+  EXPECT_EQ(copy->GetScene()->Name(), "Town");
+
+  Scenes().Unload("Game");
+  EXPECT_TRUE(shine);
+  Step();
+  EXPECT_FALSE(shine);
+  EXPECT_TRUE(copy);
+}
+
+TEST_F(SceneTest, AnglesReadBackFrom0To360AndNoScaleMakesThemNaN) {
+  const Ref<Node> node = Node::Make("node");
+  for (const auto& [set, read] : {std::pair{-90.0f, 270.0f}, {720, 0}, {-1e-4f, 360 - 1e-4f}, {405, 45}}) {
+    node->SetLocalRotation(set);
+    EXPECT_NEAR(node->LocalRotation(), read, 1e-3f) << set;
+    EXPECT_LT(node->LocalRotation(), 360) << set;
+  }
+  node->SetLocalRotation(0);
+
+  const auto finite = [](Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+  for (const Vec3 scale : {Vec3(0), Vec3(0, 1, 1), Vec3(1, 0, 1), Vec3(-2, -3, 1), Vec3(-1, 1, 1)}) {
+    node->SetLocalScale(scale);
+    const Ref<Node> child = Node::Make("child", node);
+    child->SetLocalRotation(30);
+    EXPECT_TRUE(finite(child->Euler())) << scale;
+    child->SetPosition({1, 2, 3});
+    child->SetRotation(45);
+    EXPECT_TRUE(finite(child->LocalPosition())) << scale;
+    EXPECT_TRUE(finite(child->LocalEuler())) << scale;
+    if (scale.x * scale.y != 0) {
+      EXPECT_NEAR(child->Rotation(), 45, 1e-2f) << scale;
+    }
+    child->SetParent({});
+    EXPECT_TRUE(finite(child->LocalEuler())) << scale;
+    EXPECT_TRUE(finite(child->LocalScale())) << scale;
+    child->Destroy();
+  }
 }
 
 TEST_F(SceneTest, ClonesPointAtTheirOwnPartsAndStillAtOutsiders) {

@@ -47,6 +47,20 @@ TEST_F(CanvasPictureTest, AnotherScreenCameraDoesNotShowTheCanvas) {
   ExpectPicture({{{0, 0}, kRed}, {{-4, 0}, kBlack}});
 }
 
+TEST_F(CanvasPictureTest, ASnapshotOfItsCameraOrOfAnInactiveOffscreenOneThereShowsTheCanvas) {
+  Show("/dot: {Rect: {size: 20}, Image: {color: '#FF0000'}}");
+  const auto photo = [this](const std::string& at) {
+    return Build("{active: false, pos: " + at +
+                 ", Camera: {size: 4, offscreen: true, background: '#000000'}}")
+        ->Get<Camera>()
+        ->Snapshot();
+  };
+  const Vec2 middle = Screen().Size() / 2.0f;
+  EXPECT_THAT(ColorAt(camera->Snapshot(), middle), Looks(kRed));
+  EXPECT_THAT(ColorAt(photo("[0, 0]"), middle), Looks(kRed));
+  EXPECT_THAT(ColorAt(photo("[100, 0]"), middle), Looks(kBlack));
+}
+
 TEST_F(CanvasPictureTest, AnImageKeepsItsShapeWhenItIsToldToFit) {
   AddSprite("square", {1, 1}, kGreen);
   Show(R"(/contain: {pos: [-80, 0], Rect: {size: [120, 40]}, Image: {sprite: square, fit: contain}},

@@ -61,6 +61,31 @@ TEST_F(PointerTest, AnAlphaThresholdLetsPointersThroughWhereNothingIsDrawn) {
   EXPECT_THAT(NamesAt({-20, 20}), IsEmpty());
 }
 
+TEST_F(PointerTest, AnAlphaThresholdLooksWhereTheFitPutsTheSprite) {
+  Bitmap inkTopLeft = TransparentBitmap(40, 40);
+  for (int row = 0; row < 20; ++row) {
+    for (int column = 0; column < 20; ++column)
+      inkTopLeft.rgba[PixelOffset(inkTopLeft, column, row) + 3] = 255;
+  }
+  const struct {
+    const char* size;
+    const char* fit;
+    Vec2 point;
+    bool hit;
+  } cases[] = {
+      {"[200, 100]", "stretch", {-80, 20}, true}, {"[200, 100]", "contain", {-80, 20}, false},
+      {"[200, 100]", "contain", {-20, 20}, true}, {"100", "stretch", {-40, -20}, false},
+      {"100", "tile", {-40, -20}, true},
+  };
+  for (const auto& [size, fit, point, hit] : cases) {
+    const auto panel =
+        Show(fmt::format("/outline: {{Rect: {{size: {}}}, Image: {{fit: {}, alphaHit: 0.5}}}}", size, fit));
+    panel->Require<Image>("outline")->SetSprite(Sprite::FromBitmap(inkTopLeft));
+    EXPECT_EQ(NamesAt(point).size(), hit ? 1u : 0u) << fit << " " << size << " at " << point;
+    panel->Destroy();
+  }
+}
+
 TEST_F(PointerTest, ActionsRiseToAHandlerAndComeInOrder) {
   Listen(Show("/pad: {/face: {Image: {}}}")->Require("pad"));
   Down({0, 0});

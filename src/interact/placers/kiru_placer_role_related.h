@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/routine.h"
+#include "interact/behaviour/fall_and_bounce.h"
 #include "interact/placers/kiru_placer_decorator_base.h"
 
 namespace kiru {
@@ -22,6 +23,10 @@ class KiruPlacerRoleRelated : public KiruPlacerDecoratorBase {
   const bool ifHeadwear = PlacerBehaviourCfg.ifHeadwear == 0;
   const bool ifHandheld = PlacerBehaviourCfg.ifHandheld == 0;
   const bool ifEatable = PlacerBehaviourCfg.ifEatable == 0;
+
+  // The put-down beside a role's feet: its step, 0 once it is over and -1 once a drag broke it off, and its
+  // running tweens.
+  const FallProgress& Fall() const { return fall_; }
 
  protected:
   struct RoleTarget {
@@ -48,9 +53,11 @@ class KiruPlacerRoleRelated : public KiruPlacerDecoratorBase {
   void RoleRelatedItemDropBesidesFootHandle(
       const Payload<EGameEvent::ROLE_RELATED_PLACER_SET_AS_ROLE_FOOT>& request);
   Routine HandheldRoutine(Vec3 worldEuler);
+  Routine AnimRoutine(Vec2 target);
 
   RoutineHandle DropToFeetRoutine;
   RoutineHandle HandStateRoutine;
+  FallProgress fall_;
 };
 
 }  // namespace kiru

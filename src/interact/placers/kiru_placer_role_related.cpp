@@ -1,4 +1,4 @@
-#include "roles/placers/kiru_placer_role_related.h"
+#include "interact/placers/kiru_placer_role_related.h"
 
 #include <algorithm>
 
@@ -23,6 +23,8 @@ void Item::AddEvent() {
 void Item::OnStartMoveDraggerHandle() {
   KiruPlacerDecoratorBase::OnStartMoveDraggerHandle();
   DropToFeetRoutine.Stop();
+  fall_.KillTweens();
+  fall_.routineProcess = -1;
 }
 
 void Item::DraggerMovingHandle() {
@@ -121,7 +123,14 @@ void Item::RoleRelatedItemDropBesidesFootHandle(
   node->SetXY(target);
   UnitInScene()->ReorderAll(*ground);
   node->SetXY(origin);
-  DropToFeetRoutine = StartRoutine(*this, FallAndBounceRoutine(node, target));
+  DropToFeetRoutine = StartRoutine(*this, AnimRoutine(target));
+}
+
+Routine Item::AnimRoutine(Vec2 target) {
+  fall_.routineProcess = 0;
+  Routine fall = FallAndBounceRoutine(TrsKiru(), target, {}, &fall_);
+  co_await fall;
+  if (fall_.routineProcess == 7) fall_.routineProcess = 0;
 }
 
 }  // namespace kiru
