@@ -4,6 +4,7 @@
 
 #include "drive/play_test.h"
 #include "drive/script.h"
+#include "engine/core/clock.h"
 #include "engine/core/error.h"
 #include "engine/input/gestures.h"
 #include "engine/input/input.h"
@@ -116,6 +117,17 @@ TEST_F(DriverTest, TheSameSeedGivesTheSameMonkey) {
   const std::string first = dumpAfterMonkey(1);
   EXPECT_EQ(dumpAfterMonkey(1), first);
   EXPECT_NE(dumpAfterMonkey(2), first);
+}
+
+// The walk back to the map plays on only until a way back shows, lest it take the result page's other button.
+TEST_F(DriverTest, AMonkeyEndsWhenItsWatchSaysSoWithEveryFingerLifted) {
+  EnterYard();
+  int watched = 0;
+  const int start = Time().FrameCount();
+  Monkey(600, [&] { return ++watched == 40; });
+  EXPECT_EQ(watched, 40);
+  EXPECT_LT(Time().FrameCount() - start, 50);
+  EXPECT_FALSE(Global<Input>().PointerHeld());
 }
 
 TEST_F(DriverTest, LooksAlongAVenueFromEndToEnd) {

@@ -1,7 +1,10 @@
 #include "drive/driver.h"
 
+#include <fmt/ranges.h>
+
 #include <fstream>
 
+#include "drive/aftermath.h"
 #include "drive/dump.h"
 #include "drive/monkey.h"
 #include "drive/show.h"
@@ -24,9 +27,11 @@ namespace {
 constexpr int kSpareFinger = -1;
 constexpr int kTapFrames = 3;
 
-int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds * Clock::kFramesPerSecond)); }
-
 }  // namespace
+
+int Driver::FramesIn(float seconds) {
+  return static_cast<int>(std::lround(seconds * Clock::kFramesPerSecond));
+}
 
 void Driver::Launch() {
   LaunchEmpty();
@@ -41,6 +46,7 @@ void Driver::LaunchEmpty() {
   Options launch = options;
   launch.dataDir = DataFolder();
   if (launch.lang.empty()) launch.lang = "en";
+  if (unrulyAds && launch.settings.empty()) launch.settings = WriteSettingsForEveryAd(launch.dataDir);
   app_.emplace(OpenPack(packName), launch, LogicalScreen::ForWindow(launch.width, launch.height));
   UseOffscreenGraphics();
   if (unrulyAds) SetAdNetwork(MakeUnrulyAdNetwork(launch.seed));
@@ -92,10 +98,14 @@ void Driver::Move(int finger, const Target& target) {
   Step();
 }
 
-void Driver::Up(int finger) {
-  HeldFinger(finger);
-  fingers_.erase(finger);
-  Global<Input>().FingerUp(finger);
+void Driver::Up(int finger) { Up({finger}); }
+
+void Driver::Up(std::initializer_list<int> fingers) {
+  for (const int finger : fingers) {
+    HeldFinger(finger);
+    fingers_.erase(finger);
+    Global<Input>().FingerUp(finger);
+  }
   Step();
 }
 
@@ -132,10 +142,29 @@ Ref<Node> Driver::Show(const std::string& templatePath, const std::string& anima
   return ShowTemplate(templatePath, animation, [this] { Step(); });
 }
 
-void Driver::Monkey(int frames) {
+void Driver::Monkey(int frames, const std::function<bool()>& watch) {
   // The frame count keeps a second monkey in one run from repeating the first.
   App& app = Running();
-  PlayLikeAMonkey(app, frames, options.seed + Time().FrameCount());
+  PlayLikeAMonkey(app, frames, options.seed + Time().FrameCount(), watch);
+}
+
+void Driver::MonkeyAndCheck(int frames) {
+  VenueWatch venues;
+  Monkey(frames, [&] {
+    venues.Look();
+    return false;
+  });
+  // A scene of its own has no map to go back to.
+  if (!booted_) return;
+  Wait(kSettleSeconds);
+  if (const std::vector<std::string> adrift = venues.Adrift(); !adrift.empty()) {
+    Fail("after the monkey, {}", fmt::join(adrift, "; "));
+  }
+  WalkToMap();
+  Wait(kSettleSeconds);
+  if (const std::vector<std::string> loops = StrayLoops(); !loops.empty()) {
+    Fail("back on the map, {}", fmt::join(loops, "; "));
+  }
 }
 
 Bitmap Driver::Screenshot() {

@@ -20,12 +20,17 @@ class Driver {
  public:
   static constexpr float kDefaultTimeout = 20;
   static constexpr float kDefaultDragSeconds = 0.5f;
+  // Enough for whatever was let go to land, and for what ends when its place is left to end.
+  static constexpr float kSettleSeconds = 5;
+
+  static int FramesIn(float seconds);
 
   // These apply from the next launch. Unless the options say otherwise the language is English, and saves go
   // to a fresh folder that lasts as long as the driver.
   Options options;
   std::string packName = "kiru.pack";
-  bool unrulyAds = false;  // See unruly_ads.h.
+  // See unruly_ads.h. Unless the options name settings, every kind of ad is then asked for.
+  bool unrulyAds = false;
   // Each frame is drawn, as in a window, and the picture thrown away: for timing.
   bool drawEachFrame = false;
 
@@ -48,6 +53,8 @@ class Driver {
   void Down(int finger, const Target& target);
   void Move(int finger, const Target& target);
   void Up(int finger);
+  // Lifts them all in the same frame.
+  void Up(std::initializer_list<int> fingers);
   // Moves a finger that is down, a little each frame.
   void Glide(int finger, const Target& to, float seconds = kDefaultDragSeconds);
   void Tap(const Target& target);
@@ -68,8 +75,15 @@ class Driver {
   // Quits the game and stands one template on a plain ground, without its scripts. Launch goes back to the
   // game.
   Ref<Node> Show(const std::string& templatePath, const std::string& animation = "");
-  // Seeded random play with up to five fingers. It leaves no finger down.
-  void Monkey(int frames);
+  // Seeded random play with up to five fingers. It leaves no finger down. `watch`, if given, looks on after
+  // every frame, and ends the play early by returning true.
+  void Monkey(int frames, const std::function<bool()>& watch = {});
+  // The same, and then, unless the app runs a scene of its own, it fails if anything was left in the air, if
+  // the way back to the map cannot be found by touch alone, or if a loop plays on there.
+  void MonkeyAndCheck(int frames);
+  // By touch alone: through the buttons that lead back, and by playing on where there are none yet, as in a
+  // game that is left from its result page.
+  void WalkToMap();
 
   // In the current venue: every role in each hat, then in each outfit, put on by the role's own path. Each is
   // one picture of the cast, and nine go on a page: PREFIX-hats-1.png and on, then PREFIX-outfits-1.png and

@@ -125,9 +125,12 @@ class Monkey {
 
 }  // namespace
 
-void PlayLikeAMonkey(App& app, int frames, std::uint64_t seed) {
+void PlayLikeAMonkey(App& app, int frames, std::uint64_t seed, const std::function<bool()>& watch) {
   Monkey monkey(app, seed);
-  for (int i = 0; i < frames; ++i) monkey.PlayFrame();
+  for (int i = 0; i < frames; ++i) {
+    monkey.PlayFrame();
+    if (watch && watch()) break;
+  }
   monkey.LetGo();
 }
 

@@ -1,6 +1,14 @@
 #include "drive/places.h"
 
+#include <fmt/ranges.h>
+
 #include "drive/driver.h"
+#include "drive/monkey.h"
+#include "engine/core/clock.h"
+#include "engine/core/error.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/pointer_events.h"
 #include "framework/data/data_manager.h"
 #include "framework/events/game_event_dispatcher.h"
@@ -10,6 +18,7 @@
 #include "minigames/frame/mini_game_manager.h"
 #include "minigames/hub/start_mini_game.h"
 #include "minigames/result/game_result_page.h"
+#include "minigames/widgets/race_game.h"
 #include "shell/hud/ui_kiru_interact.h"
 #include "shell/map/bigmap_manager.h"
 #include "shell/map/map_house_point.h"
@@ -20,6 +29,15 @@ namespace {
 
 constexpr float kStorySeconds = 40;
 constexpr int kFirstVenue = 11;
+
+// The buttons that lead back towards the map, each before those that lie under it: a prompt's "later", a
+// result page's back, the back of a game, the hub, the designer or a venue, and the title's start.
+constexpr std::string_view kWaysBack[] = {"postpone", "btnBack", "btn_back", "back", "btn_start"};
+// How long the walk back may take, and how long it looks for a way before it plays on for a while instead:
+// some games are left only from their result page.
+constexpr float kLongestWayBackSeconds = 600;
+constexpr float kLookSeconds = 2;
+constexpr int kPlayOnFrames = 240;
 
 // Asking for the module before "Main" has made it would leave it without its canvas.
 UIPanelID CurrentPanel() { return GlobalExists<GUIModule>() ? Gui().CurShowPanelID() : UIPanelID::Invalid; }
@@ -105,7 +123,81 @@ void EnterWithoutDoor(int sceneId) {
   Events().Dispatch<BXGGameEvent::STOP_PLAYER_INPUT>();
 }
 
+// The first way back that a finger can reach now.
+Ref<Node> WayBack() {
+  for (const std::string_view name : kWaysBack) {
+    Ref<Node> found;
+    ForEachActiveNode([&](Node& node) {
+      const Ref<Button> button = node.Get<Button>();
+      if (!found && node.Name() == name && button && button->IsActiveAndEnabled() && AimAt(node))
+        found = node;
+    });
+    if (found) return found;
+  }
+  return nullptr;
+}
+
+// A race is left from its result page, and starts only once the child has dragged an athlete onto a lane.
+bool PickARacer(Driver& driver) {
+  const Ref<Node> game = FindActive("game");
+  const Ref<RaceGame> race = game ? game->Get<RaceGame>() : nullptr;
+  const Ref<Node> spots = FindActive("spots");
+  if (!race || race->State() != RaceGame::GState::WAIT_PICK || !spots || !Camera::Main()) return false;
+  // The spots are only places, with nothing to see.
+  const Pixel lane =
+      Pixel::FromScreen(Camera::Main()->WorldToScreen(Vec2(spots->Require("spot0")->Position())));
+  Ref<Node> athlete;
+  ForEachActiveNode([&](Node& node) {
+    if (!athlete && node.Name().starts_with("player") && node.Get<Collider>() && AimAt(node)) athlete = node;
+  });
+  if (!athlete) return false;
+  driver.Drag(athlete, lane);
+  return true;
+}
+
+bool IsOnTheMap() {
+  if (CurrentPanel() != UIPanelID::Bigmap || HudIsShown()) return false;
+  const MiniGameManager& games = MiniGameManager::Instance();
+  return !games.PlayedGame() && games.LoadedScene().empty() && !IsOnTheWayIntoAGame() &&
+         !FindActive("buttons/postpone");
+}
+
 }  // namespace
+
+void Driver::WalkToMap() {
+  App& app = Running();
+  app.SetFocus(true);
+  const int lastFrame = Time().FrameCount() + FramesIn(kLongestWayBackSeconds);
+  int lookedSince = Time().FrameCount();
+  while (!IsOnTheMap()) {
+    if (Time().FrameCount() > lastFrame) {
+      const Whereabouts place = CurrentWhereabouts();
+      std::vector<std::string> buttons;
+      ForEachActiveNode([&](Node& node) {
+        if (node.Get<Button>() && AimAt(node)) buttons.push_back(node.Path());
+      });
+      Fail(
+          "found no way back to the map by touch in {} s: stuck on panel {}, venue {}, game {}, with the "
+          "buttons [{}]",
+          kLongestWayBackSeconds, place.panel.value_or("none"), place.venue.value_or(0),
+          place.game.value_or(0), fmt::join(buttons, ", "));
+    }
+    if (const Ref<Node> way = WayBack()) {
+      Tap(way);
+      Wait(1);
+      lookedSince = Time().FrameCount();
+    } else if (PickARacer(*this)) {
+      lookedSince = Time().FrameCount();
+    } else if (Time().FrameCount() - lookedSince > FramesIn(kLookSeconds)) {
+      // It stops as soon as a way back shows: left to play, it might take the result page's other button.
+      PlayLikeAMonkey(app, kPlayOnFrames, options.seed + Time().FrameCount(),
+                      [] { return static_cast<bool>(WayBack()); });
+      lookedSince = Time().FrameCount();
+    } else {
+      Step();
+    }
+  }
+}
 
 void Driver::Map() {
   if (!booted_) Launch();

@@ -84,8 +84,8 @@ const Command kCommands[] = {
      [](Driver& driver, const Arguments& a) { driver.Wardrobe(a.Text(0)); }},
     {"dump", "FILE.json", "save the state",
      [](Driver& driver, const Arguments& a) { WriteText(a.Text(0), driver.Dump()); }},
-    {"monkey", "FRAMES", "seeded random play with up to five fingers",
-     [](Driver& driver, const Arguments& a) { driver.Monkey(a.Int(0)); }},
+    {"monkey", "FRAMES", "seeded random play with up to five fingers, and checks after it",
+     [](Driver& driver, const Arguments& a) { driver.MonkeyAndCheck(a.Int(0)); }},
 };
 
 std::vector<std::string> Words(const std::string& line) {

@@ -10,8 +10,8 @@ namespace kiru {
 // A new, empty folder that is removed, with all it holds, when this goes.
 class TempFolder {
  public:
-  TempFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "kiru-XXXXXX";
+  explicit TempFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+    std::string name = parent / "kiru-XXXXXX";
     if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a folder like " + name);
     path_ = name;
   }

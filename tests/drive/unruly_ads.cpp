@@ -1,5 +1,6 @@
 #include "drive/unruly_ads.h"
 
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -17,6 +18,9 @@ using Reports = std::vector<AdReport>;
 constexpr int kLateOdds = 8;
 constexpr float kLateSeconds = 11;
 constexpr int kLongestPauseFrames = 60;
+constexpr std::string_view kSettingsFile = "unruly-ads.json";
+constexpr std::string_view kEveryAd[] = {"splashAdId", "openAdId", "interstitialAdId", "videoAdId",
+                                         "bannerAdId"};
 
 class UnrulyAd : public Ad {
  public:
@@ -80,6 +84,15 @@ class UnrulyAdNetwork : public AdNetwork {
 std::unique_ptr<AdNetwork> MakeUnrulyAdNetwork(std::uint64_t seed) {
   // Each ad takes the next seed: keep those of neighbouring runs apart.
   return std::make_unique<UnrulyAdNetwork>(seed << 32);
+}
+
+std::filesystem::path WriteSettingsForEveryAd(const std::filesystem::path& folder) {
+  const std::filesystem::path path = folder / kSettingsFile;
+  std::ofstream file(path);
+  for (const std::string_view key : kEveryAd)
+    file << (key == kEveryAd[0] ? "{" : ", ") << '"' << key << "\": \"unruly\"";
+  file << "}\n";
+  return path;
 }
 
 }  // namespace kiru

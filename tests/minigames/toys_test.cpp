@@ -62,5 +62,28 @@ TEST_F(GameToyTest, AToyToldOfNoGameKeepsItsSignAndIgnoresTaps) {
   Until("UIMiniGameLoading");
 }
 
+// Two fingers lift in the same frame, from the toy and from the HUD's back, so that one's interstitial is
+// pending when the other is answered. Either may win, but never both: a game that starts after the child has
+// gone back to the map returns to a venue with the map still over it.
+TEST_F(GameToyTest, ATapOnTheToyAsTheVenueIsLeftLeadsOutOnlyOnce) {
+  std::vector<std::string> roads;
+  const Owned<Object> listener = Create<Object>();
+  Events().AddEventListener<QTRGameEvent::KIRUSCENE_TO_BIGMAP>(listener.get(), [&](bool toMap) {
+    if (toMap) roads.push_back("map");
+  });
+  Events().AddEventListener<QTRGameEvent::KIRUSCENE_TO_MINIGAME>(listener.get(),
+                                                                 [&] { roads.push_back("game"); });
+  for (const auto& [toyFinger, backFinger] : {std::pair{0, 1}, {1, 0}}) {
+    Enter(kCourt);
+    roads.clear();
+    Down(toyFinger, Unit(kToy)->TrsKiru()->Require("collider"));
+    Down(backFinger, "tl/btn_back");
+    Up({0, 1});
+    Wait(12);
+    EXPECT_LE(roads.size(), 1u) << "with the toy under finger " << toyFinger << ": "
+                                << testing::PrintToString(roads);
+  }
+}
+
 }  // namespace
 }  // namespace kiru

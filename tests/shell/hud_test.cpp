@@ -132,6 +132,25 @@ TEST_F(HudTest, EverySecondClosingWaitsForAnInterstitialWhichAForcedClosingTakes
   Until("ad_card", 1);
 }
 
+// The back waits for its interstitial, and meanwhile a finger lifted from the trophy in the same frame opens
+// the hub. When the interstitial ends the child stays in the venue, under the hub, rather than being taken to
+// the map with the hub and the HUD over it.
+TEST_F(HudTest, TheBackLeadsNowhereOnceTheHubHasOpenedWhileItWaited) {
+  options.settings = DataFolder() / "settings.json";
+  std::ofstream(options.settings) << R"({"interstitialAdId": "between"})";
+  Launch();
+  Venue(kLounge);
+  Down(0, "tl/btn_back");
+  Down(1, "tr/btn_game");
+  Up({0, 1});
+  Until("ad_card", 1);
+  EXPECT_TRUE(FindActive("UIAllGames"));
+  Tap("card/btn_close");
+  Wait(4);
+  EXPECT_TRUE(FindActive("UIKiruInteract")) << "the venue was left from under the hub";
+  EXPECT_FALSE(FindActive("MapRoot"));
+}
+
 TEST_F(HudTest, AnAutoHideIsNoSlideOfItsOwnButAsksForAnInterstitialOnTheFourthSlide) {
   options.settings = DataFolder() / "settings.json";
   std::ofstream(options.settings) << R"({"interstitialAdId": "between"})";

@@ -159,6 +159,11 @@ const miniGameItem* MiniGameManager::PlayedGame() const {
   return isUp ? CurGameCfg : nullptr;
 }
 
+bool MiniGameManager::IsBusy() const {
+  return PlayedGame() || changeRoutine || adRoutine.IsPending() || !loadedScene.empty() ||
+         Gui().GetExistedPanel(UIPanelID::MiniGameLoading) || Gui().GetExistedPanel(UIPanelID::GameIntro);
+}
+
 void MiniGameManager::OpenPostCardGame() {
   if (changeRoutine) return;
   TmpMedalData.clear();

@@ -41,6 +41,8 @@ class MiniGameManager : public Singleton<MiniGameManager> {
   bool IsAskingForAd() const { return adRoutine.IsPending(); }
   // A game scene is being loaded or unloaded.
   bool IsChangingScene() const { return static_cast<bool>(changeRoutine); }
+  // A game or the designer is up, or on its way in or out: no second road into one may begin.
+  bool IsBusy() const;
   // Empty when no game scene is loaded.
   const std::string& LoadedScene() const { return loadedScene; }
 

@@ -17,6 +17,8 @@ void ShowIntro(int id) {
 }  // namespace
 
 void StartMiniGame(int id) {
+  // Two fingers on two toys, or a toy and the hub, ask twice.
+  if (MiniGameManager::Instance().IsBusy()) return;
   Gui().ShowPanel(DMiniGameLoading{.miniGameId = id, .middleLoadHandle = [id] { ShowIntro(id); }});
 }
 

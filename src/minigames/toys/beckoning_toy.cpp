@@ -2,6 +2,9 @@
 
 #include "engine/anim/armature.h"
 #include "engine/core/random.h"
+#include "interact/kiru_interact_manager.h"
+#include "minigames/frame/mini_game_manager.h"
+#include "shell/hud/ui_kiru_interact.h"
 
 namespace kiru {
 namespace {
@@ -14,6 +17,12 @@ constexpr float kLeastHeadStart = 2;
 constexpr float kMostHeadStart = 4;
 
 }  // namespace
+
+bool MayLeadOut(const IKiruUnit& toy) {
+  const Ref<UIKiruInteract> hud = UIKiruInteract::Find();
+  return toy.UnitInScene() && toy.UnitInScene() == Interact().CurScene() && hud &&
+         hud->GetNode().IsActive() && !MiniGameManager::Instance().IsBusy();
+}
 
 void BeckoningToy::SetUp() {
   KiruCustomDecoratorBase::SetUp();
@@ -33,10 +42,15 @@ Routine BeckoningToy::CtrlRoutine() {
 }
 
 void BeckoningToy::OnClickHandle() {
-  if (!CanEnter()) return;
+  if (!CanEnter() || !MayLeadOut(*this)) return;
   adRoutine.Start(*this, [this] {
-    if (CanEnter()) Enter();
+    if (CanEnter() && MayLeadOut(*this)) Enter();
   });
+}
+
+void BeckoningToy::StateReset() {
+  adRoutine.Stop();
+  KiruCustomDecoratorBase::StateReset();
 }
 
 }  // namespace kiru

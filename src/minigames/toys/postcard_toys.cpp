@@ -25,8 +25,9 @@ void EnterPostcardMaker_CB::AddEvent() {
       this, &EnterPostcardMaker_CB::GenerateNewPostcardHandle);
 }
 
-// The manager ignores a second opening while the first is under way.
-void EnterPostcardMaker_CB::OnClickHandle() { MiniGameManager::Instance().OpenPostCardGame(); }
+void EnterPostcardMaker_CB::OnClickHandle() {
+  if (MayLeadOut(*this)) MiniGameManager::Instance().OpenPostCardGame();
+}
 
 // A maker in a venue that is cached but hidden would build its postcard in the wrong place, so only the
 // makers of the venue on show answer.

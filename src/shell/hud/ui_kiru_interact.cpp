@@ -8,6 +8,7 @@
 #include "holders/kiru_holder_decorator.h"
 #include "interact/catchers/kiru_dropper_catcher_base.h"
 #include "interact/kiru_interact_manager.h"
+#include "minigames/frame/mini_game_manager.h"
 #include "services/analytics/analytics_module.h"
 #include "services/prompts/rating_prompt.h"
 #include "shell/ui_loading.h"
@@ -108,8 +109,18 @@ void UIKiruInteract::ForceToHideRolePanelHandle() {
   Events().Dispatch<EGameEvent::KIRUSCENE_MOVE_DOWN>();
 }
 
+// Not while the hub lies over the HUD, which a finger that came down before it opened could still click
+// through; nor once a toy's or the hub's road into a game has begun, perhaps while the interstitial was
+// pending.
+bool UIKiruInteract::MayGoBack() {
+  return !Gui().GetExistedPanel(UIPanelID::AllGames) && !MiniGameManager::Instance().IsBusy();
+}
+
 void UIKiruInteract::BtnBackClickHandle() {
-  adRoutine.Start(*this, [this] { BackToBigmap(); });
+  if (!MayGoBack()) return;
+  adRoutine.Start(*this, [this] {
+    if (MayGoBack()) BackToBigmap();
+  });
 }
 
 void UIKiruInteract::BackToBigmap() {

@@ -47,6 +47,7 @@ class UIKiruInteract final : public UIBase, public IRoleDrawer {
 
  private:
   void AddEvent();
+  static bool MayGoBack();
   void BtnBackClickHandle();
   void BackToBigmap();
   void BtnGameHandle();
