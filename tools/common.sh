@@ -59,9 +59,29 @@ build() {
 }
 
 # run_tests PRESET [CTEST OPTION...]
+# On a failure the failed tests run once more, one at a time, to tell a fault that repeats from one that depends
+# on the moment; then what they printed the first time comes last, where a short log still shows it. Either way
+# the run fails.
 run_tests() {
   local preset=$1
   shift
+  local dir=$root/build/$preset status=0
   env -u DISPLAY -u WAYLAND_DISPLAY \
-    ctest --test-dir "$root/build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+    ctest --test-dir "$dir" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@" || status=$?
+  ((status != 0)) || return 0
+  local temporary=$dir/Testing/Temporary
+  [[ -s $temporary/LastTestsFailed.log ]] || return "$status"
+  cp "$temporary/LastTestsFailed.log" "$temporary/FirstFailed.log"
+  cp "$temporary/LastTest.log" "$temporary/FirstTest.log"
+  echo "=== the failed tests once more, one at a time ==="
+  env -u DISPLAY -u WAYLAND_DISPLAY ctest --test-dir "$dir" --rerun-failed | grep 'Test *#' || true
+  echo "=== what they printed the first time ==="
+  cut -d: -f2- "$temporary/FirstFailed.log" | while read -r name; do
+    echo "--- $name"
+    awk -v name="$name" 'index($0, "Testing: " name) { test = 1 } test && /^<end of output>/ { exit }
+      test && output { print } test && /^Output:/ { output = 1 }' "$temporary/FirstTest.log" |
+      grep -v -e '^-----*$' -e '^Running main' -e '^Note: Google Test' -e '^\[ *\(RUN\|OK\) *\]' \
+        -e '^\[---' -e '^\[===' -e '^ *$' | tail -n 30
+  done
+  return "$status"
 }
