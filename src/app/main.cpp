@@ -49,12 +49,14 @@ int main(int argc, char** argv) {
   CLI11_PARSE(commandLine, argc, argv);
 
   kiru::host::GiveBackLargeBlocks();
+  int status = EXIT_SUCCESS;
   try {
     options.seed = std::random_device{}();
     kiru::Play(options);
-    return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     kiru::Warn("{}", error.what());
-    return EXIT_FAILURE;
+    status = EXIT_FAILURE;
   }
+  kiru::host::CheckForLeaksNow();
+  return status;
 }

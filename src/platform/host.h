@@ -27,6 +27,12 @@ void OpenInBrowser(const std::string& address);
 // tour.
 void GiveBackLargeBlocks();
 
+// In a build with the leak checker, looks for leaks now instead of at exit, and not again. At exit the
+// graphics driver ends its threads while the checker is stopping every thread to read it, and now and then
+// the checker crashes on one that is going, which fails a run that leaked nothing. Call it last, once all
+// that the program made is gone.
+void CheckForLeaksNow();
+
 // Opens the vibration motor, if there is one. Until then `Vibrate` does nothing.
 void EnableVibration();
 void Vibrate(float seconds);

@@ -6,6 +6,17 @@
 #include <malloc.h>
 #endif
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define KIRU_LEAK_CHECKER 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define KIRU_LEAK_CHECKER 1
+#endif
+#ifdef KIRU_LEAK_CHECKER
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -54,6 +65,12 @@ void GiveBackLargeBlocks() {
   // heap.
   constexpr int kLargeBytes = 1 << 20;
   mallopt(M_MMAP_THRESHOLD, kLargeBytes);
+#endif
+}
+
+void CheckForLeaksNow() {
+#ifdef KIRU_LEAK_CHECKER
+  __lsan_do_leak_check();
 #endif
 }
 
