@@ -24,23 +24,28 @@ constexpr float kCoverSlack = 1e-4f;
 constexpr float kHiddenMargin = 2.5e-4f;
 // The least share of the view a cover's box takes: what is smaller hides too little to pay for the search.
 constexpr float kSmallestCover = 1.f / 32;
+// How far from the view's middle a cover's corners may lie. The graphics card cuts a polygon at the edge of
+// the view in floats, true to a share of the polygon's size, and this keeps that share well under the margin.
+constexpr float kFarthestCover = 4;
 
-Vec2 Position(Vec2 point) { return point; }
-Vec2 Position(const Vertex& vertex) { return vertex.position; }
+glm::dvec2 Position(Vec2 point) { return point; }
+glm::dvec2 Position(const Vertex& vertex) { return vertex.position; }
+
+double Cross(glm::dvec2 a, glm::dvec2 b) { return a.x * b.y - a.y * b.x; }
 
 // Whether every point lies at least `margin` inside the convex polygon; a negative margin lets them lie that
-// far outside.
+// far outside. Worked in double, as a short edge's direction is lost in the rounding of its corners' floats.
 template <typename Points>
-bool AllInside(std::span<const Vertex> polygon, const Points& points, float margin) {
-  float area = 0;
+bool AllInside(std::span<const Vertex> polygon, const Points& points, double margin) {
+  double area = 0;
   for (size_t i = 0; i < polygon.size(); ++i)
-    area += Cross(polygon[i].position, polygon[(i + 1) % polygon.size()].position);
+    area += Cross(Position(polygon[i]), Position(polygon[(i + 1) % polygon.size()]));
   if (area == 0) return false;
-  const float turn = area > 0 ? 1.f : -1.f;
+  const double turn = area > 0 ? 1 : -1;
   for (size_t i = 0; i < polygon.size(); ++i) {
-    const Vec2 from = polygon[i].position;
-    const Vec2 edge = polygon[(i + 1) % polygon.size()].position - from;
-    const float length = Length(edge);
+    const glm::dvec2 from = Position(polygon[i]);
+    const glm::dvec2 edge = Position(polygon[(i + 1) % polygon.size()]) - from;
+    const double length = glm::length(edge);
     if (length == 0) continue;
     for (const auto& point : points) {
       if (turn * Cross(edge, Position(point) - from) / length < margin) return false;
@@ -112,7 +117,8 @@ void DrawList::AddPolygon(const DrawState& state, std::span<const Vertex> corner
     const Vec2 shown = glm::min(high, Vec2(1)) - glm::max(low, Vec2(-1));
     if (CoversView(corners))
       DropWhatIsCovered();
-    else if (shown.x * shown.y >= kSmallestCover * 4)
+    else if (shown.x * shown.y >= kSmallestCover * 4 &&
+             std::max({-low.x, -low.y, high.x, high.y}) <= kFarthestCover)
       DropWhatLiesUnder(corners, low, high);
   }
 
