@@ -137,6 +137,28 @@ TEST_F(DrawOrderTest, AnOpaqueCardDropsOnlyWhatLiesWhollyUnderIt) {
   }
 }
 
+// A card in a camera over the right half of the picture drops the red square under it, but not the one that
+// the camera before it draws at the same place in its own view.
+TEST_F(DrawOrderTest, ACardDropsOnlyWhatItsOwnCameraDrew) {
+  AddSprite("red", {1, 1}, kRed);
+  AddSprite("blue", {1, 1}, kBlue);
+  camera->SetLayers(LayerMask::Of({}));
+  Build(R"(
+    /red: {pos: [-4, 0], Sprite: red}
+    /hud: {Camera: {depth: 1, layers: UI, size: 4, viewport: [0.5, 0, 1, 1]}}
+    /hudRed: {layer: UI, pos: [-1, 0], Sprite: red}
+    /card: {layer: UI, Sprite: {mode: plain, rect: [-3, -2, 1, 2], color: '#00FF00', order: 1}}
+    /blue: {layer: UI, pos: [3, 0], Sprite: {sprite: blue, order: 2}}
+  )");
+  const DrawList& frame = Global<Graphics>().BuildFrame();
+  ASSERT_EQ(frame.Passes().size(), 2u);
+  EXPECT_EQ(frame.Batches(frame.Passes()[0]).size(), 1u);
+  EXPECT_EQ(frame.Batches(frame.Passes()[1]).size(), 2u);
+  EXPECT_EQ(frame.PolygonCount(), 3u);
+  // The second camera shows x from -4 to 4 where the first shows 0 to 8.
+  ExpectPicture({{{-4, 0}, kRed}, {{3, 0}, kGreen}, {{7, 0}, kBlue}});
+}
+
 // A screen in one camera hides the cameras drawn before it only where it fills the picture.
 TEST_F(DrawOrderTest, AScreenHidesTheCamerasBeforeItOnlyIfItFillsThePicture) {
   AddSprite("red", {1, 1}, kRed);
