@@ -102,7 +102,7 @@ int DrawList::AddMaskSet(const MaskSet& masks) {
   return static_cast<int>(maskSets_.size()) - 1;
 }
 
-void DrawList::AddPolygon(const DrawState& state, std::span<const Vertex> corners, bool hides) {
+void DrawList::AddPolygon(const DrawState& state, std::span<const Vertex> corners) {
   if (corners.size() < 3) return;
   Vec2 low = corners.front().position;
   Vec2 high = low;
@@ -113,11 +113,11 @@ void DrawList::AddPolygon(const DrawState& state, std::span<const Vertex> corner
   }
   const bool inView = low.x < 1 && low.y < 1 && high.x > -1 && high.y > -1;
   if (!inView || low.x == high.x || low.y == high.y) return;
-  if (hides) {
+  if (state.opaque) {
     const Vec2 shown = glm::min(high, Vec2(1)) - glm::max(low, Vec2(-1));
     if (CoversView(corners))
       DropWhatIsCovered();
-    else if (shown.x * shown.y >= kSmallestCover * 4 &&
+    else if (shown.x * shown.y / 4 >= kSmallestCover &&  // The view is 2 by 2.
              std::max({-low.x, -low.y, high.x, high.y}) <= kFarthestCover)
       DropWhatLiesUnder(corners, low, high);
   }

@@ -76,17 +76,11 @@ class DrawList {
   int AddMaskSet(const MaskSet& masks);
   // A convex polygon; one that is out of view is dropped. It joins an earlier batch of the same state
   // whenever it overlaps nothing that is drawn after that batch, so interleaved atlases still make few draw
-  // calls.
-  //
-  // One that `hides` what lies under it paints every pixel it touches over, whatever was there: by default
-  // a plain opaque one. If it is large, the polygons of its pass that lie wholly inside it are dropped, since
-  // not a pixel of them would be seen; a draw call left with nothing goes too. If it covers the whole view,
-  // it hides all its pass drew before it, and the passes before too if its own fills the picture, as a
+  // calls. An opaque one paints over every pixel it touches, so if it is large, the polygons of its pass that
+  // lie wholly inside it are dropped, and a draw call left with nothing goes too. If it covers the whole
+  // view, it hides all its pass drew before it, and the passes before too if its own fills the picture, as a
   // screen over a scene would only paint it twice.
-  void AddPolygon(const DrawState& state, std::span<const Vertex> corners) {
-    AddPolygon(state, corners, state.opaque);
-  }
-  void AddPolygon(const DrawState& state, std::span<const Vertex> corners, bool hides);
+  void AddPolygon(const DrawState& state, std::span<const Vertex> corners);
   void Finish();
 
   std::span<const Pass> Passes() const { return passes_; }
