@@ -18,23 +18,52 @@ int CellAt(float viewCoordinate, int cells) {
 // picture we draw, so every pixel's centre is covered.
 constexpr float kCoverSlack = 1e-4f;
 
-// Whether the convex polygon covers the whole view, from (-1, -1) to (1, 1).
-bool CoversView(std::span<const Vertex> corners) {
-  float area = 0;
-  for (size_t i = 0; i < corners.size(); ++i)
-    area += Cross(corners[i].position, corners[(i + 1) % corners.size()].position);
+// How far inside a cover a polygon must lie to count as hidden. The rasterizer rounds corners to a small
+// fraction of a pixel, so one that merely touches the cover's edge could keep a pixel the cover misses; this
+// is half a pixel of a picture 4000 pixels wide, and more of any smaller one.
+constexpr float kHiddenMargin = 2.5e-4f;
+// The least share of the view a cover's box takes: what is smaller hides too little to pay for the search.
+constexpr float kSmallestCover = 1.f / 32;
+// How far from the view's middle a cover's corners may lie. The graphics card cuts a polygon at the edge of
+// the view in floats, true to a share of the polygon's size, and this keeps that share well under the margin.
+constexpr float kFarthestCover = 4;
+
+glm::dvec2 Position(Vec2 point) { return point; }
+glm::dvec2 Position(const Vertex& vertex) { return vertex.position; }
+
+double Cross(glm::dvec2 a, glm::dvec2 b) { return a.x * b.y - a.y * b.x; }
+
+// Whether every point lies at least `margin` inside the convex polygon; a negative margin lets them lie that
+// far outside. Worked in double, as a short edge's direction is lost in the rounding of its corners' floats.
+template <typename Points>
+bool AllInside(std::span<const Vertex> polygon, const Points& points, double margin) {
+  double area = 0;
+  for (size_t i = 0; i < polygon.size(); ++i)
+    area += Cross(Position(polygon[i]), Position(polygon[(i + 1) % polygon.size()]));
   if (area == 0) return false;
-  const float turn = area > 0 ? 1.f : -1.f;
-  for (size_t i = 0; i < corners.size(); ++i) {
-    const Vec2 from = corners[i].position;
-    const Vec2 edge = corners[(i + 1) % corners.size()].position - from;
-    const float length = Length(edge);
+  const double turn = area > 0 ? 1 : -1;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const glm::dvec2 from = Position(polygon[i]);
+    const glm::dvec2 edge = Position(polygon[(i + 1) % polygon.size()]) - from;
+    const double length = glm::length(edge);
     if (length == 0) continue;
-    for (const Vec2 viewCorner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
-      if (turn * Cross(edge, viewCorner - from) / length < -kCoverSlack) return false;
+    for (const auto& point : points) {
+      if (turn * Cross(edge, Position(point) - from) / length < margin) return false;
     }
   }
   return true;
+}
+
+// Whether the convex polygon covers the whole view, from (-1, -1) to (1, 1).
+bool CoversView(std::span<const Vertex> corners) {
+  return AllInside(corners, std::array{Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}, -kCoverSlack);
+}
+
+Rect BoxOf(std::span<const Vertex> corners) {
+  Rect box{corners.front().position, corners.front().position};
+  for (const Vertex& corner : corners)
+    box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
+  return box;
 }
 
 bool FillsPicture(const Rect& viewport) {
@@ -52,6 +81,8 @@ uint32_t PackColor(const Color& color) {
 }
 
 void DrawList::Reset() {
+  passFirstPolygon_ = 0;
+  anyHidden_ = false;
   passes_.clear();
   batches_.clear();
   maskSets_.clear();
@@ -62,6 +93,7 @@ void DrawList::Reset() {
 
 void DrawList::BeginPass(const Rect& viewport, std::optional<Color> clear) {
   passes_.push_back({viewport, clear, batches_.size(), 0});
+  passFirstPolygon_ = polygons_.size();
   for (auto& row : topBatch_) row.fill(static_cast<uint32_t>(batches_.size()));
 }
 
@@ -81,7 +113,14 @@ void DrawList::AddPolygon(const DrawState& state, std::span<const Vertex> corner
   }
   const bool inView = low.x < 1 && low.y < 1 && high.x > -1 && high.y > -1;
   if (!inView || low.x == high.x || low.y == high.y) return;
-  if (state.opaque && CoversView(corners)) DropWhatIsCovered();
+  if (state.opaque) {
+    const Vec2 shown = glm::min(high, Vec2(1)) - glm::max(low, Vec2(-1));
+    if (CoversView(corners))
+      DropWhatIsCovered();
+    else if (shown.x * shown.y / 4 >= kSmallestCover &&  // The view is 2 by 2.
+             std::max({-low.x, -low.y, high.x, high.y}) <= kFarthestCover)
+      DropWhatLiesUnder(corners, low, high);
+  }
 
   const uint32_t batch = ChooseBatch(state, low, high);
   const auto count = static_cast<uint32_t>(corners.size());
@@ -120,10 +159,59 @@ void DrawList::DropWhatIsCovered() {
   if (wholePicture) passes_.erase(passes_.begin(), std::prev(passes_.end()));
   passes_.back().firstBatch = firstDropped;
   passes_.back().batchCount = 0;
+  passFirstPolygon_ = polygons_.size();
   for (auto& row : topBatch_) row.fill(firstDropped);
 }
 
+// The grid is left as it was: what a hidden polygon kept from joining an earlier batch stays kept, so the
+// batches, and the order in which what remains is painted, are those the list would have without dropping.
+void DrawList::DropWhatLiesUnder(std::span<const Vertex> cover, Vec2 low, Vec2 high) {
+  const Rect box{low + kHiddenMargin, high - kHiddenMargin};
+  for (size_t i = passFirstPolygon_; i < polygons_.size(); ++i) {
+    Polygon& polygon = polygons_[i];
+    if (polygon.vertexCount == 0) continue;
+    const std::span corners = Vertices().subspan(polygon.firstVertex, polygon.vertexCount);
+    const Rect under = BoxOf(corners);
+    if (under.min.x < box.min.x || under.min.y < box.min.y || under.max.x > box.max.x ||
+        under.max.y > box.max.y || !AllInside(cover, corners, kHiddenMargin))
+      continue;
+    batches_[polygon.batch].indexCount -= 3 * (polygon.vertexCount - 2);
+    polygon.vertexCount = 0;
+    anyHidden_ = true;
+  }
+}
+
+// Takes the hidden polygons out, with their corners and the batches they leave empty, keeping the order of
+// the rest.
+void DrawList::RemoveHidden() {
+  if (!std::exchange(anyHidden_, false)) return;
+  constexpr uint32_t kGone = UINT32_MAX;
+  // Until the indices are laid out, a batch's first index is free to hold its new place.
+  uint32_t kept = 0;
+  for (Pass& pass : passes_) {
+    const uint32_t first = kept;
+    for (size_t i = pass.firstBatch; i < pass.firstBatch + pass.batchCount; ++i)
+      batches_[i].firstIndex = batches_[i].indexCount > 0 ? kept++ : kGone;
+    pass.firstBatch = first;
+    pass.batchCount = kept - first;
+  }
+  size_t polygonEnd = 0;
+  size_t vertexEnd = 0;
+  for (const Polygon& polygon : polygons_) {
+    if (polygon.vertexCount == 0) continue;
+    const auto from = vertices_.begin() + polygon.firstVertex;
+    std::copy(from, from + polygon.vertexCount, vertices_.begin() + static_cast<ptrdiff_t>(vertexEnd));
+    polygons_[polygonEnd++] = {batches_[polygon.batch].firstIndex, static_cast<uint32_t>(vertexEnd),
+                               polygon.vertexCount};
+    vertexEnd += polygon.vertexCount;
+  }
+  polygons_.resize(polygonEnd);
+  vertices_.resize(vertexEnd);
+  std::erase_if(batches_, [](const Batch& batch) { return batch.indexCount == 0; });
+}
+
 void DrawList::Finish() {
+  RemoveHidden();
   // A frame can never need more batches than it has polygons. Room for as many keeps a frame whose pictures
   // merely overlap in a new way from growing the list: only drawing more than ever before allocates.
   batches_.reserve(polygons_.size());

@@ -76,8 +76,10 @@ class DrawList {
   int AddMaskSet(const MaskSet& masks);
   // A convex polygon; one that is out of view is dropped. It joins an earlier batch of the same state
   // whenever it overlaps nothing that is drawn after that batch, so interleaved atlases still make few draw
-  // calls. An opaque one that covers the whole view hides what its pass drew before it, and the passes before
-  // too if its own fills the picture: those are dropped, as a screen over a scene would only paint it twice.
+  // calls. An opaque one paints over every pixel it touches, so if it is large, the polygons of its pass that
+  // lie wholly inside it are dropped, and a draw call left with nothing goes too. If it covers the whole
+  // view, it hides all its pass drew before it, and the passes before too if its own fills the picture, as a
+  // screen over a scene would only paint it twice.
   void AddPolygon(const DrawState& state, std::span<const Vertex> corners);
   void Finish();
 
@@ -102,11 +104,13 @@ class DrawList {
   struct Polygon {
     uint32_t batch;
     uint32_t firstVertex;
-    uint32_t vertexCount;
+    uint32_t vertexCount;  // 0 once it is found hidden.
   };
 
   uint32_t ChooseBatch(const DrawState& state, Vec2 low, Vec2 high);
   void DropWhatIsCovered();
+  void DropWhatLiesUnder(std::span<const Vertex> cover, Vec2 low, Vec2 high);
+  void RemoveHidden();
 
   std::vector<Pass> passes_;
   std::vector<Batch> batches_;
@@ -114,6 +118,9 @@ class DrawList {
   std::vector<Polygon> polygons_;
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
+  // Where the polygons of the current pass begin, and whether any of them was found hidden.
+  size_t passFirstPolygon_ = 0;
+  bool anyHidden_ = false;
   // A coarse grid over the viewport: the last batch that draws in each cell.
   std::array<std::array<uint32_t, kColumns>, kRows> topBatch_{};
 };

@@ -141,6 +141,8 @@ void Painter::Submit(const Texture* texture, Quad& quad) {
   if ((quad[0].color | quad[1].color | quad[2].color | quad[3].color) == 0) return;
   const bool solid = (quad[0].color & quad[1].color & quad[2].color & quad[3].color) >= kFullAlpha &&
                      look_.waterOpacity >= 1;
+  // Only plain colour counts as opaque, and so may hide what lies under it: a texture can be clear anywhere,
+  // and a mask has a soft edge.
   const DrawState state{texture, maskSet_, solid && !texture && maskSet_ == DrawState::kUnmasked};
   const bool waterInView = look_.waterLevel > view_.min.y;
   if (!clip_ && !waterInView) return AddToList(state, quad);

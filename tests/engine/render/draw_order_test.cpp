@@ -92,6 +92,73 @@ TEST_F(DrawOrderTest, AnOpaqueScreenOverTheWholeViewDropsWhatItHides) {
   }
 }
 
+// A red square is drawn before a large green card, and blue apart from both. Wholly under an opaque card the
+// square is dropped, with its draw call; a pixel past the card's edge, or a card that lets it show through,
+// keeps it. One unit is 20 pixels.
+TEST_F(DrawOrderTest, AnOpaqueCardDropsOnlyWhatLiesWhollyUnderIt) {
+  AddSprite("red", {1, 1}, kRed);
+  AddSprite("blue", {1, 1}, kBlue);
+  constexpr const char* kCard = "Sprite: {mode: plain, rect: [-3, -2, 3, 2], color: '#00FF00', order: 1}";
+  constexpr const char* kTurnedCard =
+      "rot: 45, Sprite: {mode: plain, rect: [-2, -2, 2, 2], color: '#00FF00', order: 1}";
+  struct Case {
+    const char* red;
+    const char* card;
+    bool dropped;
+    Vec2 probe;
+    Color seen;
+  };
+  for (const auto& [red, card, dropped, probe, seen] : {
+           Case{"pos: [2.4, 0]", kCard, true, {2.4f, 0}, kGreen},
+           Case{"pos: [2.55, 0]", kCard, false, {3.025f, 0}, kRed},
+           Case{"pos: [2.4, 1.55]", kCard, false, {2.4f, 2.025f}, kRed},
+           Case{"pos: [2.4, 0]",
+                "Sprite: {mode: plain, rect: [-3, -2, 3, 2], color: '#00FF00F0', order: 1}",
+                false,
+                {2.4f, 0},
+                Color{15 / 255.f, 240 / 255.f, 0, 1}},
+           Case{"pos: [0, 0], rot: 45", kCard, true, {0, 0}, kGreen},
+           // The turned card's box holds the square, but a corner of the square pokes out of the card.
+           Case{"pos: [0, 2.2]", kTurnedCard, false, {0.475f, 2.625f}, kRed},
+           Case{"pos: [0, 1.2]", kTurnedCard, true, {0, 1.2f}, kGreen},
+       }) {
+    SCOPED_TRACE(fmt::format("{} under {}", red, card));
+    const Ref<Node> root = Build(fmt::format(R"(
+      /red: {{{}, Sprite: red}}
+      /card: {{{}}}
+      /blue: {{pos: [-7, 0], Sprite: {{sprite: blue, order: 2}}}}
+    )",
+                                             red, card));
+    const DrawList& frame = Global<Graphics>().BuildFrame();
+    EXPECT_EQ(frame.PolygonCount(), dropped ? 2u : 3u);
+    EXPECT_EQ(frame.DrawCallCount(), dropped ? 2u : 3u);
+    ExpectPicture({{probe, seen}, {{-7, 0}, kBlue}});
+    root->Destroy();
+  }
+}
+
+// A card in a camera over the right half of the picture drops the red square under it, but not the one that
+// the camera before it draws at the same place in its own view.
+TEST_F(DrawOrderTest, ACardDropsOnlyWhatItsOwnCameraDrew) {
+  AddSprite("red", {1, 1}, kRed);
+  AddSprite("blue", {1, 1}, kBlue);
+  camera->SetLayers(LayerMask::Of({}));
+  Build(R"(
+    /red: {pos: [-4, 0], Sprite: red}
+    /hud: {Camera: {depth: 1, layers: UI, size: 4, viewport: [0.5, 0, 1, 1]}}
+    /hudRed: {layer: UI, pos: [-1, 0], Sprite: red}
+    /card: {layer: UI, Sprite: {mode: plain, rect: [-3, -2, 1, 2], color: '#00FF00', order: 1}}
+    /blue: {layer: UI, pos: [3, 0], Sprite: {sprite: blue, order: 2}}
+  )");
+  const DrawList& frame = Global<Graphics>().BuildFrame();
+  ASSERT_EQ(frame.Passes().size(), 2u);
+  EXPECT_EQ(frame.Batches(frame.Passes()[0]).size(), 1u);
+  EXPECT_EQ(frame.Batches(frame.Passes()[1]).size(), 2u);
+  EXPECT_EQ(frame.PolygonCount(), 3u);
+  // The second camera shows x from -4 to 4 where the first shows 0 to 8.
+  ExpectPicture({{{-4, 0}, kRed}, {{3, 0}, kGreen}, {{7, 0}, kBlue}});
+}
+
 // A screen in one camera hides the cameras drawn before it only where it fills the picture.
 TEST_F(DrawOrderTest, AScreenHidesTheCamerasBeforeItOnlyIfItFillsThePicture) {
   AddSprite("red", {1, 1}, kRed);
