@@ -92,6 +92,8 @@ TEST_F(PostcardTest, StickersPlacedWithSeveralFingersComeBackAsAPostcardThatCanB
 
   Wait(1);
   EXPECT_FALSE(postcard->IsStoredInSceneUnits()) << "the postcard lies on something";
+  EXPECT_GT(postcard->RenderOrder().OrderMin, UnitNamed(CurScene(), "easel")->RenderOrder().OrderMax)
+      << "the postcard lies hidden behind the easel";
 
   // Carried across the room and hung on the postcard board.
   const Ref<IKiruUnit> board = UnitNamed(CurScene(), "postcard_board");

@@ -7,6 +7,9 @@
 #include "drive/target.h"
 #include "engine/core/screen.h"
 #include "engine/ui/button.h"
+#include "holders/kiru_holder_decorator.h"
+#include "interact/draggers/kiru_dragger_decorator.h"
+#include "interact/kiru_interact_manager.h"
 #include "minigames/game_test.h"
 #include "minigames/ping_pong/court_mood.h"
 
@@ -17,6 +20,8 @@ namespace {
 
 constexpr int kClubhouse = 11;
 constexpr int kGames = 12;
+constexpr int kFirstVenue = 11;
+constexpr int kLastVenue = 18;
 // A rectangle's corners come through a camera and may land a hair outside.
 constexpr float kSlackPixels = 0.5f;
 
@@ -64,6 +69,35 @@ TEST_P(ScreenEdgesTest, TheVenuesButtonsAreWholeWithTheDrawerShutAndOpen) {
   Until("b/roles");
   Wait(1);
   EXPECT_THAT(ButtonsOverTheEdge(), testing::IsEmpty());
+}
+
+// What a child carries, or sits a friend on, shows whole at some point of the pan: never below the floor's
+// edge or above the ceiling's, nor beyond either end. Floors and catchers span the venue and are left out.
+TEST_P(ScreenEdgesTest, WhatCanBeCarriedOrSatOnIsWholeFromEndToEnd) {
+  for (int venue = kFirstVenue; venue <= kLastVenue; ++venue) {
+    SCOPED_TRACE(fmt::format("venue {}", venue));
+    Venue(venue);
+    const Vec2 screen = Screen().Size();
+    for (const float end : {0.0f, 1.0f}) {
+      Look(end);
+      std::vector<std::string> cut;
+      for (const auto& [index, unit] : CurScene().SceneUnitDict) {
+        const bool carried = static_cast<bool>(unit->GetTargetBehaviourDecorator<KiruDraggerDecorator>());
+        const bool seat = unit->GetTargetBehaviourDecorator<KiruHolderDecorator>() &&
+                          !HasFlag(unit->BehaviourType(), EKiruBehaviourType::DropperCatcher);
+        if (!carried && !seat) continue;
+        Node& node = *unit->TrsKiru();
+        const Rect world = PictureBounds(node);
+        const Pixel low = PixelOf(world.min, node);
+        const Pixel high = PixelOf(world.max, node);
+        const bool beyondEnd = end == 0 ? low.x < -kSlackPixels : high.x > screen.x + kSlackPixels;
+        if (beyondEnd || high.y < -kSlackPixels || low.y > screen.y + kSlackPixels) {
+          cut.push_back(fmt::format("{} at {},{} to {},{}", node.Path(), low.x, high.y, high.x, low.y));
+        }
+      }
+      EXPECT_THAT(cut, testing::IsEmpty()) << "looking at the " << (end == 0 ? "left" : "right") << " end";
+    }
+  }
 }
 
 // Once the countdown has gone, and for the races once the athletes wait to be picked.

@@ -4,6 +4,8 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sorting.h"
 #include "engine/scene/template.h"
 #include "engine/ui/pointer_events.h"
 #include "framework/audio/audio_module.h"
@@ -274,6 +276,17 @@ TEST_P(VenueTest, ARoleCanBePutOnEveryPlace) {
     places += taken && !isFloor;
   }
   EXPECT_GE(places, kFewestPlaces);
+}
+
+// A picture that the venue never numbers keeps order 0 and is drawn behind every unit, whatever stands where.
+TEST_P(VenueTest, EveryPictureIsGivenItsTurnInTheDrawingOrder) {
+  for (const auto& [index, unit] : CurScene().SceneUnitDict) {
+    for (const Ref<Renderer>& renderer : unit->TrsKiru()->GetAllInChildren<Renderer>(Include::Inactive)) {
+      const Node& node = renderer->GetNode();
+      if (node.GetInParents<SortingGroup>()) continue;  // the group takes the turn for all within it
+      EXPECT_NE(renderer->SortingOrder(), 0) << node.Path() << " is drawn behind the whole venue";
+    }
+  }
 }
 
 TEST_P(VenueTest, IsCheapToDrawAllAlong) {

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "drive/target.h"
 #include "framework/app/app_handle.h"
 #include "framework/events/game_event_dispatcher.h"
 #include "framework/panels/gui_module.h"
@@ -186,6 +187,33 @@ TEST_F(HudTest, OnlyADragThatStartsSteeplyUpwardsLiftsARole) {
     Wait(1);
     ASSERT_THAT(RolesInDrawer(), SizeIs(11));
   }
+}
+
+// The head stands above the slot; a finger on it lifts the role rather than whatever the venue has behind it.
+// A tablet's drawer is the tallest, next to the fewest rows of the venue.
+TEST_F(HudTest, AFingerOnTheTopOfADrawerRolesHeadLiftsThatRole) {
+  options.width = 1024;
+  options.height = 768;
+  Launch();
+  Venue(kClubhouse);
+  SwitchDrawer(*this);
+  std::vector<Ref<IKiruUnit>> roles;
+  for (const Ref<KiruRoleItem>& item : Hud().Drawer().Items()) roles.push_back(item->Role());
+  size_t tried = 0;
+  for (const Ref<IKiruUnit>& role : roles) {
+    const std::optional<Rect> head = PixelBounds(*role->TrsKiru()->Require("bodyRoot/head/db_head"));
+    ASSERT_TRUE(head);
+    const Pixel grip{head->Center().x, head->min.y + 0.15f * head->Size().y};
+    if (grip.x < 0 || grip.x > Screen().Size().x) continue;
+    ++tried;
+    Down(0, grip);
+    Move(0, Pixel{grip.x, grip.y - 15});
+    Move(0, Pixel{grip.x, grip.y - 45});
+    EXPECT_THAT(RolesInDrawer(), Not(Contains(NameOf(role)))) << NameOf(role) << " stays in the drawer";
+    Up(0);
+    Wait(2);
+  }
+  EXPECT_GE(tried, 5u);
 }
 
 TEST_F(HudTest, ARoleLetGoOverTheDrawerTakesTheNearestSlot) {
