@@ -6,6 +6,12 @@
 #include "engine/core/bytes.h"
 
 namespace kiru {
+namespace {
+
+// Memory to unpack into grows in steps, so that pages of about one size have it made only once.
+constexpr size_t kScratchStep = size_t{4} << 20;
+
+}  // namespace
 
 Owned<Texture> Texture::Load(std::string_view, std::string_view bytes) {
   ByteReader in(bytes);
@@ -28,12 +34,27 @@ std::string Texture::Encode(const Bitmap& bitmap) {
 Bitmap Texture::Pixels() const {
   if (packed_.empty()) return bitmap_;
   Bitmap bitmap{Width(), Height(), std::vector<uint8_t>(size_t{4} * Width() * Height())};
-  const int size = static_cast<int>(bitmap.rgba.size());
-  if (LZ4_decompress_safe(packed_.data(), reinterpret_cast<char*>(bitmap.rgba.data()),
+  Unpack(bitmap.rgba);
+  return bitmap;
+}
+
+std::span<const uint8_t> Texture::Pixels(std::vector<uint8_t>& scratch) const {
+  if (packed_.empty()) return bitmap_.rgba;
+  const size_t size = size_t{4} * Width() * Height();
+  // Made anew, so that what it held is not copied over.
+  if (scratch.size() < size)
+    scratch = std::vector<uint8_t>((size + kScratchStep - 1) / kScratchStep * kScratchStep);
+  const std::span<uint8_t> pixels(scratch.data(), size);
+  Unpack(pixels);
+  return pixels;
+}
+
+void Texture::Unpack(std::span<uint8_t> into) const {
+  const int size = static_cast<int>(into.size());
+  if (LZ4_decompress_safe(packed_.data(), reinterpret_cast<char*>(into.data()),
                           static_cast<int>(packed_.size()), size) != size) {
     Fail("the picture '{}' is damaged", Path());
   }
-  return bitmap;
 }
 
 void Texture::SetPixels(Bitmap bitmap) {

@@ -29,6 +29,10 @@ class Texture : public Asset {
   int Height() const { return bitmap_.height; }
   // A baked page is unpacked anew by each call and not kept.
   Bitmap Pixels() const;
+  // The same pixels, in no new memory: a baked page is unpacked into `scratch`, which the caller keeps from
+  // page to page and which only grows, and a picture made while the game runs is read where it lies. Valid
+  // until either changes.
+  std::span<const uint8_t> Pixels(std::vector<uint8_t>& scratch) const;
   void SetPixels(Bitmap bitmap);
   // The pixels, to be changed in place at once.
   Bitmap& EditPixels();
@@ -36,6 +40,8 @@ class Texture : public Asset {
   int Revision() const { return revision_; }
 
  private:
+  void Unpack(std::span<uint8_t> into) const;
+
   Bitmap bitmap_;
   std::string_view packed_;
   int revision_ = 0;

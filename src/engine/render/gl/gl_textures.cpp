@@ -27,17 +27,17 @@ void GlTextures::Bind(int unit, const Texture& texture) {
 }
 
 void GlTextures::Upload(const Texture& texture, Copy& copy) {
-  const Bitmap bitmap = texture.Pixels();
+  const std::span<const uint8_t> rgba = texture.Pixels(unpacked_);
   // BGRA textures would be faster on Mesa 22's software renderer, but its fast path blends them wrongly in a
-  // window.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               bitmap.rgba.data());
+  // window. The driver has taken its own copy when this returns.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               rgba.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   copy.revision = texture.Revision();
-  copy.bytes = bitmap.rgba.size();
+  copy.bytes = rgba.size();
 }
 
 void GlTextures::DropIdle() {

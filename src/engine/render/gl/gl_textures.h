@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/object.h"
 
@@ -31,9 +33,12 @@ class GlTextures {
     size_t bytes = 0;
   };
 
-  static void Upload(const Texture& texture, Copy& copy);
+  void Upload(const Texture& texture, Copy& copy);
 
   std::unordered_map<ObjectId, Copy> copies_;
+  // Where atlas pages are unpacked on their way to the card, kept from one to the next: fresh memory for a
+  // page of 16 MB, mapped, cleared and given back each time, cost four times the unpacking.
+  std::vector<uint8_t> unpacked_;
 };
 
 }  // namespace kiru
