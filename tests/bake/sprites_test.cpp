@@ -108,7 +108,7 @@ TEST_F(BakedSprites, MistakesNameFileLineAndReason) {
 }
 
 TEST_F(BakedSprites, ALargeMostlyClearPictureIsCutIntoItsInkedSquares) {
-  // Squares of 32 pixels. The pen is within one pixel of the squares on either side of it, so both count.
+  // Squares of 16 pixels. The pen is within one pixel of the squares on either side of it, so both count.
   Mount({{"sparse.svg", R"(<svg data-rect="0 0 1024 512"><rect x="40" y="40" width="20" height="20"/>
                              <rect x="100" y="0" width="100" height="70"/>
                              <rect x="319" y="256" width="1" height="32"/></svg>)"},
@@ -121,7 +121,7 @@ TEST_F(BakedSprites, ALargeMostlyClearPictureIsCutIntoItsInkedSquares) {
     return pieces;
   };
   EXPECT_THAT(piecesOf("sparse"),
-              ElementsAre(Vec4(96, 0, 224, 96), Vec4(32, 32, 64, 64), Vec4(288, 224, 352, 320)));
+              ElementsAre(Vec4(96, 0, 208, 80), Vec4(32, 32, 64, 64), Vec4(304, 240, 336, 304)));
   EXPECT_EQ(ShapeOf("sparse").region.Size(), Vec2(1024, 512)) << "the whole picture is kept";
   EXPECT_THAT(piecesOf("full"), testing::IsEmpty()) << "too much ink to be worth it";
   EXPECT_THAT(piecesOf("small"), testing::IsEmpty());

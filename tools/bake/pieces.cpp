@@ -6,7 +6,7 @@ namespace kiru::bake {
 namespace {
 
 // The side of a square of the grid, in pixels.
-constexpr int kSquare = 32;
+constexpr int kSquare = 16;
 // A smaller picture is drawn whole: pieces would save too little to pay for their corners.
 constexpr int kLeastPixels = 512 * 512;
 // Pieces that cover more of the picture than this are not worth it. Each piece's triangles interpolate the

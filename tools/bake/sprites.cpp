@@ -18,7 +18,7 @@ namespace {
 
 // Cache keys: raise the first when drawing changes, the second when packing or the choice of pieces does.
 constexpr std::string_view kDrawingVersion = "drawing 1\n";
-constexpr std::string_view kAtlasVersion = "atlas 3\n";
+constexpr std::string_view kAtlasVersion = "atlas 4\n";
 constexpr int kGroupDepth = 2;
 // Folders whose drawings are drawn interleaved, part over part, and so are packed on the pages of another: a
 // dressed role alternates between its limbs and its clothes.
