@@ -9,15 +9,16 @@
 #include "bake/drawing.h"
 #include "bake/files.h"
 #include "bake/parallel.h"
+#include "bake/pieces.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/bytes.h"
 
 namespace kiru::bake {
 namespace {
 
-// Cache keys: raise the first when drawing changes, the second when packing does.
+// Cache keys: raise the first when drawing changes, the second when packing or the choice of pieces does.
 constexpr std::string_view kDrawingVersion = "drawing 1\n";
-constexpr std::string_view kAtlasVersion = "atlas 1\n";
+constexpr std::string_view kAtlasVersion = "atlas 4\n";
 constexpr int kGroupDepth = 2;
 // Folders whose drawings are drawn interleaved, part over part, and so are packed on the pages of another: a
 // dressed role alternates between its limbs and its clothes.
@@ -138,7 +139,8 @@ std::string PackGroup(const Group& group, const std::vector<std::vector<DrawnPar
     const Source& source = *group.drawings[i];
     for (const DrawnPart& part : drawn[i]) {
       const std::string record =
-          SpriteRecord{pagePath(spot->page), source.Path(), ShapeOf(part, *spot)}.Encode();
+          SpriteRecord{pagePath(spot->page), source.Path(), ShapeOf(part, *spot), InkedPieces(part.picture)}
+              .Encode();
       ++spot;
       const std::string path = part.name.empty() ? source.Path() : source.Path() + "/" + part.name;
       Baked{PackKind::Sprite, path, source.name, part.layout.line, record}.WriteTo(out);

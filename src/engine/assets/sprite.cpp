@@ -13,6 +13,10 @@ std::string SpriteRecord::Encode() const {
     out.Write(point.x);
     out.Write(point.y);
   }
+  out.Write(static_cast<uint32_t>(pieces.size()));
+  for (const Rect& piece : pieces) {
+    for (const float edge : {piece.min.x, piece.min.y, piece.max.x, piece.max.y}) out.Write(edge);
+  }
   return out.Take();
 }
 
@@ -24,6 +28,10 @@ Owned<Sprite> Sprite::Load(std::string_view, std::string_view bytes) {
   const SpriteShape shape{{point(), point()}, {point(), point()}, point(), Vec4{point(), point()}};
   Owned<Sprite> sprite = Create<Sprite>(texture, shape);
   sprite->drawing_ = drawing;
+  const uint32_t pieces = in.Read<uint32_t>();
+  if (pieces > in.Rest().size() / sizeof(Rect)) Fail("the data is cut short");
+  sprite->pieces_.resize(pieces);
+  for (Rect& piece : sprite->pieces_) piece = {point(), point()};
   return sprite;
 }
 

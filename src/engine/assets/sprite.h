@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/asset_library.h"
 #include "engine/assets/texture.h"
@@ -25,6 +26,9 @@ struct SpriteRecord {
   // The path of the SVG file it was cut from, without the ending.
   std::string drawing;
   SpriteShape shape;
+  // The rectangles of the picture that have ink, in pixels from the top left of its region, when drawing
+  // only them spares much clear area. Empty: the whole region is drawn.
+  std::vector<Rect> pieces;
 
   std::string Encode() const;
 };
@@ -44,12 +48,15 @@ class Sprite : public Asset {
   const Rect& Bounds() const { return shape_.bounds; }
   Vec2 Size() const { return shape_.bounds.Size(); }
   const std::string& Drawing() const { return drawing_; }
+  // See SpriteRecord::pieces. Only a simple drawing uses them; bounds and hit tests take the whole picture.
+  const std::vector<Rect>& Pieces() const { return pieces_; }
 
  private:
   Ref<Texture> texture_;
   Owned<Texture> ownTexture_;
   SpriteShape shape_;
   std::string drawing_;
+  std::vector<Rect> pieces_;
 };
 
 }  // namespace kiru

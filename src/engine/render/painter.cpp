@@ -19,6 +19,10 @@ Rect PartOf(const Rect& uv, Vec2 from, Vec2 to) {
   return {uv.min + uv.Size() * Vec2(from.x, 1 - to.y), uv.min + uv.Size() * Vec2(to.x, 1 - from.y)};
 }
 
+// The point of a rectangle at shares of it; a share of 0 or 1 gives its edge exactly, so that pieces meet the
+// edges of the whole picture where it would have ended.
+Vec2 PointAt(const Rect& rect, Vec2 share) { return rect.min * (1.0f - share) + rect.max * share; }
+
 uint32_t UnderWater(uint32_t packed, Color water, float opacity) {
   const Color filter = Lerp(Color{}, water, Clamp01(water.a) * kWaterStrength);
   const auto channel = [packed, opacity](int shift, float factor) {
@@ -57,7 +61,17 @@ void Painter::DrawStretched(const Sprite& sprite, const Rect& area, const Affine
   const Texture* texture = sprite.GetTexture().Get();
   if (!texture) return;
   if (look_.textureOffset != Vec2(0)) return DrawTiles(sprite, area, area.Size(), toWorld, color);
-  DrawArea(texture, UvOf(sprite), area, toWorld, color);
+  if (sprite.Pieces().empty()) return DrawArea(texture, UvOf(sprite), area, toWorld, color);
+  // Each piece takes the positions and texture coordinates that the whole would have had there.
+  const Rect uv = UvOf(sprite);
+  const Vec2 pixels = sprite.Shape().region.Size();
+  for (const Rect& piece : sprite.Pieces()) {
+    const Vec2 from = piece.min / pixels;
+    const Vec2 to = piece.max / pixels;
+    const Rect part{PointAt(uv, from), PointAt(uv, to)};
+    const Rect place{PointAt(area, {from.x, 1 - to.y}), PointAt(area, {to.x, 1 - from.y})};
+    DrawArea(texture, part, place, toWorld, color);
+  }
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& area, const Affine& toWorld, Color color,

@@ -24,5 +24,13 @@ TEST_F(AssetLibraryTest, APathInAnyCaseGivesOneObjectAndAMissingOneNothing) {
   EXPECT_THAT([] { Assets().Require<Sprite>("toys/kite"); }, ThrowsMessage<Error>(HasSubstr("'toys/kite'")));
 }
 
+TEST_F(AssetLibraryTest, ASpriteRecordThatClaimsMorePiecesThanItHoldsIsRefused) {
+  AddSprite("whole");
+  std::string record = SpriteRecord{"whole", "whole", Assets().Require<Sprite>("whole")->Shape()}.Encode();
+  record.replace(record.size() - sizeof(uint32_t), sizeof(uint32_t), sizeof(uint32_t), '\xFF');
+  AddToPack(PackKind::Sprite, "damaged", record);
+  EXPECT_THAT([] { Assets().Require<Sprite>("damaged"); }, ThrowsMessage<Error>(HasSubstr("cut short")));
+}
+
 }  // namespace
 }  // namespace kiru

@@ -67,6 +67,62 @@ TEST_F(SpritePicture, WaterTintsBelowItsLevelOnlyForThoseWhoShareIt) {
   ExpectPicture({{{-4, 0.4}, kWhite}});
 }
 
+TEST_F(SpritePicture, ASparseSpriteInPiecesLooksTheSameAsWhole) {
+  // Clear but for two soft patches, each within one texel of its piece's edge: a slope of colour and alpha
+  // that shows any texture coordinate out of place.
+  constexpr int kWidth = 64;
+  constexpr int kHeight = 32;
+  const std::vector<Rect> pieces{{{2, 2}, {14, 14}}, {{38, 14}, {60, 30}}};
+  Bitmap sparse = TransparentBitmap(kWidth, kHeight);
+  for (const Rect& piece : pieces) {
+    for (int row = static_cast<int>(piece.min.y) + 1; row < static_cast<int>(piece.max.y) - 1; ++row) {
+      for (int column = static_cast<int>(piece.min.x) + 1; column < static_cast<int>(piece.max.x) - 1;
+           ++column) {
+        uint8_t* pixel = &sparse.rgba[PixelOffset(sparse, column, row)];
+        const auto alpha = static_cast<uint8_t>(40 + 12 * (row - piece.min.y));
+        pixel[0] = static_cast<uint8_t>(alpha * column / kWidth);
+        pixel[1] = static_cast<uint8_t>(alpha * row / kHeight);
+        pixel[3] = alpha;
+      }
+    }
+  }
+  AddToPack(PackKind::Texture, "sparse", Texture::Encode(sparse));
+  const SpriteShape shape{{{}, {kWidth, kHeight}}, {{-3.2f, -1.6f}, {3.2f, 1.6f}}, {}, {}};
+  AddToPack(PackKind::Sprite, "whole", SpriteRecord{"sparse", "sparse", shape}.Encode());
+  AddToPack(PackKind::Sprite, "pieces", SpriteRecord{"sparse", "sparse", shape, pieces}.Encode());
+  const auto draw = [&](const std::string& sprite) {
+    const Ref<Node> node = Build(R"(
+      /turned: {pos: [-3, 0.5], rot: 25, scale: [1.3, 0.9], Sprite: {sprite: )" +
+                                 sprite + R"(, flipX: true}}
+      /stretched: {pos: [4, 0], Sprite: {sprite: )" +
+                                 sprite + R"(, rect: [-3.5, -3, 3, 2.5], color: [1, 1, 0.5, 1]}}
+    )");
+    const DrawList& list = Global<Graphics>().BuildFrame();
+    const std::pair counts{list.DrawCallCount(), list.Overdraw()};
+    Bitmap picture = Global<Graphics>().Screenshot();
+    node->Destroy();
+    return std::pair{counts, std::move(picture)};
+  };
+
+  const auto [wholeCounts, whole] = draw("whole");
+  const auto [piecesCounts, inPieces] = draw("pieces");
+  EXPECT_EQ(Assets().Require<Sprite>("pieces")->Bounds(), Assets().Require<Sprite>("whole")->Bounds());
+  EXPECT_EQ(piecesCounts.first, wholeCounts.first);
+  EXPECT_LT(piecesCounts.second, wholeCounts.second / 2);
+  ASSERT_EQ(inPieces.rgba.size(), whole.rgba.size());
+  // Each piece's triangles interpolate on their own, so a texture coordinate may round the other way: where
+  // two texels differ much, that can move a pixel by a shade, and no further.
+  int inked = 0;
+  int differ = 0;
+  for (size_t i = 0; i < whole.rgba.size(); ++i) {
+    inked += i % kBytesPerPixel < 2 && whole.rgba[i] > 0;
+    differ += whole.rgba[i] != inPieces.rgba[i];
+    EXPECT_NEAR(whole.rgba[i], inPieces.rgba[i], 1) << "at byte " << i;
+  }
+  EXPECT_GT(inked, 500) << "the patches are in view";
+  EXPECT_LT(differ, inked / 100);
+}
+
 TEST_F(SpritePicture, TextureOffsetWrapsWithinTheSprite) {
   AddFlag("flag");
   Build("{pos: [4, 0], Sprite: flag}");
