@@ -31,7 +31,13 @@ Owned<Sprite> Sprite::Load(std::string_view, std::string_view bytes) {
   const uint32_t pieces = in.Read<uint32_t>();
   if (pieces > in.Rest().size() / sizeof(Rect)) Fail("the data is cut short");
   sprite->pieces_.resize(pieces);
-  for (Rect& piece : sprite->pieces_) piece = {point(), point()};
+  const Rect whole{{0, 0}, shape.region.Size()};
+  for (Rect& piece : sprite->pieces_) {
+    piece = {point(), point()};
+    if (!(piece.min.x >= 0 && piece.min.y >= 0 && piece.min.x < piece.max.x && piece.min.y < piece.max.y &&
+          piece.max.x <= whole.max.x && piece.max.y <= whole.max.y))
+      Fail("a piece of the picture lies outside it");
+  }
   return sprite;
 }
 

@@ -3,6 +3,9 @@
 #include <lz4.h>
 #include <lz4hc.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/bytes.h"
 
 namespace kiru {
@@ -13,9 +16,14 @@ constexpr size_t kScratchStep = size_t{4} << 20;
 
 }  // namespace
 
-Owned<Texture> Texture::Load(std::string_view, std::string_view bytes) {
+Owned<Texture> Texture::Load(std::string_view path, std::string_view bytes) {
   ByteReader in(bytes);
-  Owned<Texture> texture = Create<Texture>(Bitmap{in.Read<int>(), in.Read<int>(), {}});
+  const int width = in.Read<int>();
+  const int height = in.Read<int>();
+  // Its bytes are counted in an int when it is unpacked.
+  if (width < 0 || height < 0 || int64_t{4} * width * height > std::numeric_limits<int>::max())
+    Fail("the picture '{}' is damaged", path);
+  Owned<Texture> texture = Create<Texture>(Bitmap{width, height, {}});
   texture->packed_ = in.Rest();
   return texture;
 }

@@ -24,12 +24,35 @@ TEST_F(AssetLibraryTest, APathInAnyCaseGivesOneObjectAndAMissingOneNothing) {
   EXPECT_THAT([] { Assets().Require<Sprite>("toys/kite"); }, ThrowsMessage<Error>(HasSubstr("'toys/kite'")));
 }
 
-TEST_F(AssetLibraryTest, ASpriteRecordThatClaimsMorePiecesThanItHoldsIsRefused) {
-  AddSprite("whole");
-  std::string record = SpriteRecord{"whole", "whole", Assets().Require<Sprite>("whole")->Shape()}.Encode();
-  record.replace(record.size() - sizeof(uint32_t), sizeof(uint32_t), sizeof(uint32_t), '\xFF');
-  AddToPack(PackKind::Sprite, "damaged", record);
-  EXPECT_THAT([] { Assets().Require<Sprite>("damaged"); }, ThrowsMessage<Error>(HasSubstr("cut short")));
+TEST_F(AssetLibraryTest, ADamagedPictureOrSpriteRecordIsRefused) {
+  AddSprite("whole");  // 4 pixels square
+  const SpriteShape shape = Assets().Require<Sprite>("whole")->Shape();
+  std::string claimsTooMany = SpriteRecord{"whole", "whole", shape}.Encode();
+  claimsTooMany.replace(claimsTooMany.size() - sizeof(uint32_t), sizeof(uint32_t), sizeof(uint32_t), '\xFF');
+  std::string wideAndShort = Texture::Encode(Bitmap{4, 4, std::vector<uint8_t>(64)});
+  wideAndShort.replace(0, sizeof(int), sizeof(int), '\xFF');  // a width of -1
+
+  const struct {
+    PackKind kind;
+    std::string bytes;
+    std::string_view error;
+  } cases[] = {
+      {PackKind::Sprite, claimsTooMany, "cut short"},
+      {PackKind::Sprite, SpriteRecord{"whole", "whole", shape, {{{0, 0}, {5, 4}}}}.Encode(), "outside"},
+      {PackKind::Sprite, SpriteRecord{"whole", "whole", shape, {{{1, 1}, {1, 3}}}}.Encode(), "outside"},
+      {PackKind::Texture, wideAndShort, "damaged"},
+  };
+  int number = 0;
+  for (const auto& [kind, bytes, error] : cases) {
+    const std::string path = fmt::format("damaged{}", ++number);
+    AddToPack(kind, path, bytes);
+    const auto load = [kind, path] {
+      if (kind == PackKind::Sprite) return (void)Assets().Require<Sprite>(path);
+      (void)Assets().Require<Texture>(path);
+    };
+    EXPECT_THAT(load, ThrowsMessage<Error>(HasSubstr(std::string(error))));
+  }
+  EXPECT_TRUE(Assets().Require<Sprite>("whole")) << "the sound one is still read";
 }
 
 }  // namespace
