@@ -111,7 +111,9 @@ TEST_F(BakedSprites, ALargeMostlyClearPictureIsCutIntoItsInkedSquares) {
   // Squares of 16 pixels. The pen is within one pixel of the squares on either side of it, so both count.
   Mount({{"sparse.svg", R"(<svg data-rect="0 0 1024 512"><rect x="40" y="40" width="20" height="20"/>
                              <rect x="100" y="0" width="100" height="70"/>
-                             <rect x="319" y="256" width="1" height="32"/></svg>)"},
+                             <rect x="319" y="256" width="1" height="32"/>
+                             <rect x="500" y="100" width="60" height="10"/>
+                             <rect x="500" y="110" width="20" height="30"/></svg>)"},
          {"full.svg", R"(<svg data-rect="0 0 1024 512"><rect width="600" height="512"/></svg>)"},
          {"small.svg", R"(<svg data-rect="0 0 256 256"><rect width="2" height="2"/></svg>)"}});
   const auto piecesOf = [](std::string_view path) {
@@ -120,8 +122,10 @@ TEST_F(BakedSprites, ALargeMostlyClearPictureIsCutIntoItsInkedSquares) {
       pieces.emplace_back(piece.min.x, piece.min.y, piece.max.x, piece.max.y);
     return pieces;
   };
+  // The L ends its wide row where the rows below it narrow, and goes on down as the narrow one.
   EXPECT_THAT(piecesOf("sparse"),
-              ElementsAre(Vec4(96, 0, 208, 80), Vec4(32, 32, 64, 64), Vec4(304, 240, 336, 304)));
+              ElementsAre(Vec4(96, 0, 208, 80), Vec4(32, 32, 64, 64), Vec4(496, 96, 576, 112),
+                          Vec4(496, 112, 528, 144), Vec4(304, 240, 336, 304)));
   EXPECT_EQ(ShapeOf("sparse").region.Size(), Vec2(1024, 512)) << "the whole picture is kept";
   EXPECT_THAT(piecesOf("full"), testing::IsEmpty()) << "too much ink to be worth it";
   EXPECT_THAT(piecesOf("small"), testing::IsEmpty());

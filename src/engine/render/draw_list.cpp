@@ -19,8 +19,9 @@ int CellAt(float viewCoordinate, int cells) {
 constexpr float kCoverSlack = 1e-4f;
 
 // How far inside a cover a polygon must lie to count as hidden. The rasterizer rounds corners to a small
-// fraction of a pixel, so one that merely touches the cover's edge could keep a pixel the cover misses; this
-// is half a pixel of a picture 4000 pixels wide, and more of any smaller one.
+// fraction of a pixel, so one that merely touches the cover's edge could keep a pixel the cover misses. In
+// view units, where a pass is 2 wide: half a pixel of a pass 4000 pixels wide, an eighth of one 1000 wide and
+// a fortieth of one 200 wide, still several times the 1/256 of a pixel to which the software renderer rounds.
 constexpr float kHiddenMargin = 2.5e-4f;
 // The least share of the view a cover's box takes: what is smaller hides too little to pay for the search.
 constexpr float kSmallestCover = 1.f / 32;
@@ -199,8 +200,10 @@ void DrawList::RemoveHidden() {
   size_t vertexEnd = 0;
   for (const Polygon& polygon : polygons_) {
     if (polygon.vertexCount == 0) continue;
-    const auto from = vertices_.begin() + polygon.firstVertex;
-    std::copy(from, from + polygon.vertexCount, vertices_.begin() + static_cast<ptrdiff_t>(vertexEnd));
+    if (polygon.firstVertex != vertexEnd) {  // Corners only ever move towards the front.
+      const auto from = vertices_.begin() + polygon.firstVertex;
+      std::copy(from, from + polygon.vertexCount, vertices_.begin() + static_cast<ptrdiff_t>(vertexEnd));
+    }
     polygons_[polygonEnd++] = {batches_[polygon.batch].firstIndex, static_cast<uint32_t>(vertexEnd),
                                polygon.vertexCount};
     vertexEnd += polygon.vertexCount;
