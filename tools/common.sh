@@ -78,7 +78,7 @@ run_tests() {
   echo "=== what they printed the first time ==="
   cut -d: -f2- "$temporary/FirstFailed.log" | while read -r name; do
     echo "--- $name"
-    awk -v name="$name" 'index($0, "Testing: " name) { test = 1 } test && /^<end of output>/ { exit }
+    awk -v name="$name" '!test && $0 ~ /Testing: / && substr($0, index($0, "Testing: ") + 9) == name { test = 1 } test && /^<end of output>/ { exit }
       test && output { print } test && /^Output:/ { output = 1 }' "$temporary/FirstTest.log" |
       grep -v -e '^-----*$' -e '^Running main' -e '^Note: Google Test' -e '^\[ *\(RUN\|OK\) *\]' \
         -e '^\[---' -e '^\[===' -e '^ *$' | tail -n 30
