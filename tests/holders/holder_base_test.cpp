@@ -104,22 +104,20 @@ TEST_F(HolderBaseTest, AUnitComesHomeInAPuffOfSmokeOnlyFromItsHomesOwnVenue) {
   EXPECT_EQ(CarrierOf("homing"), "home");
 }
 
-TEST_F(HolderBaseTest, ARoleOnAKeepingHolderStaysBehindInTheVenueAndOnAnyOtherGoesToTheDrawer) {
+// The holders that keep a role in their venue are the town's own: see keeping_holders_test.cpp.
+TEST_F(HolderBaseTest, ARoleOnAnOrdinaryHolderGoesToTheDrawerAndComesBackToItsPlace) {
   Object listener;
   int returns = 0;
   Events().AddEventListener<EGameEvent::RETURN_ROLE_BACK_TO_ROLE_PANEL>(&listener, [&] { ++returns; });
-  for (const auto& [stand, staysBehind] : {std::pair{"keeper", true}, {"point_first", false}}) {
-    DropOn("rabbit", stand);
-    const KiruIndex rabbit = Unit("rabbit")->UnitIndex();
-    const Ref<AbsKiruScene> workbench = Interact().CurScene();
-    const int returnsBefore = returns;
-    Enter(kAttic);
-    EXPECT_EQ(static_cast<bool>(workbench->FindUnit(rabbit)), staysBehind) << stand;
-    EXPECT_EQ(returns - returnsBefore, staysBehind ? 0 : 1) << stand;
-    Enter(kWorkbench);
-    if (const Ref<Node> later = FindActive("buttons/postpone")) Tap(later);  // The rating prompt.
-    EXPECT_EQ(CarrierOf("rabbit"), stand);
-  }
+  DropOn("rabbit", "point_first");
+  const KiruIndex rabbit = Unit("rabbit")->UnitIndex();
+  const Ref<AbsKiruScene> workbench = Interact().CurScene();
+  Enter(kAttic);
+  EXPECT_FALSE(workbench->FindUnit(rabbit));
+  EXPECT_EQ(returns, 1);
+  Enter(kWorkbench);
+  if (const Ref<Node> later = FindActive("buttons/postpone")) Tap(later);  // The rating prompt.
+  EXPECT_EQ(CarrierOf("rabbit"), "point_first");
 }
 
 TEST_F(HolderBaseTest, AHolderThatGoesLetsARoleOnItFallAndTakesAllElseAlong) {
