@@ -4,6 +4,8 @@
 #include "engine/anim/armature.h"
 #include "framework/events/game_event_dispatcher.h"
 #include "holders/kiru_holder_decorator.h"
+#include "holders/kiru_holder_normal.h"
+#include "interact/kind_registry.h"
 #include "interact/toy_box_test.h"
 #include "roles/body/role_body.h"
 #include "roles/holders/kiru_holder_role.h"
@@ -13,6 +15,7 @@ namespace {
 
 constexpr int kWorkbench = 935;
 constexpr int kAttic = 902;
+constexpr int kNewKindRoom = 936;
 
 // Stands that differ only in their rows: see tests/content/holders/workbench.yaml.
 class HolderBaseTest : public ToyBoxTest {
@@ -142,6 +145,27 @@ TEST_F(HolderBaseTest, AHolderThatGoesLetsARoleOnItFallAndTakesAllElseAlong) {
 }
 
 // Kinds built on the normal holder answer its number unless they have their own.
+// A kind that is built on the normal holder and says nothing of its number answers its own, not the normal
+// one's.
+TEST(HolderKindTest, ANewKindOnTheNormalHolderAnswersItsOwnNumber) {
+  constexpr auto kNewKind = static_cast<EHolderType>(89);
+  class NewKind final : public KiruHolderNormal {
+    using KiruHolderNormal::KiruHolderNormal;
+  };
+  class Room : public ToyBoxTest {
+    void TestBody() override {}
+
+   public:
+    Ref<KiruHolderDecorator> Build() {
+      Launch();
+      Kinds().Add<NewKind>(kNewKind);
+      Enter(kNewKindRoom);
+      return BehaviourOf<KiruHolderDecorator>("new_kind");
+    }
+  } room;
+  EXPECT_EQ(room.Build()->HolderType(), kNewKind);
+}
+
 TEST(HolderKindTest, EveryHolderInTheTownAnswersItsKindsNumber) {
   class Town : public ToyBoxTest {
     void TestBody() override {}
