@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include "engine/anim/armature.h"
@@ -221,6 +222,23 @@ TEST_F(ReturnTest, TheVenuesMusicComesBackAfterEveryGameByEveryRoad) {
     AwaitVenue();
     EXPECT_EQ(Audio().CurBgmId(), venueMusic) << "by the game's own back";
   }
+}
+
+TEST_F(ReturnTest, AToyThatWasPlayingWhenTheGameBeganPlaysOnAfterIt) {
+  const auto radioPlays = [] {
+    return std::ranges::any_of(Audio().LiveSounds(), [](const auto& live) {
+      return live.first.AssetPath == "sounds/music_box_loop";
+    });
+  };
+  Look(0);
+  Tap("radio");
+  ASSERT_TRUE(radioPlays());
+  Game(MiniGameId::kArchery);
+  EXPECT_FALSE(radioPlays());
+  Lose();
+  GoBack();
+  AwaitVenue();
+  EXPECT_TRUE(radioPlays());
 }
 
 // --- The result page
