@@ -21,6 +21,7 @@
 #include "interact/toy_box_test.h"
 #include "minigames/toys/minigame_toy.h"
 #include "minigames/toys/postcard_toys.h"
+#include "props/light/change_time_sprite_receiver.h"
 #include "roles/holders/kiru_holder_role.h"
 #include "shell/drawer_hands.h"
 
@@ -287,6 +288,29 @@ TEST_P(VenueTest, EveryPictureIsGivenItsTurnInTheDrawingOrder) {
       EXPECT_NE(renderer->SortingOrder(), 0) << node.Path() << " is drawn behind the whole venue";
     }
   }
+}
+
+// Out of doors the night falls on the ground as well as on the sky. The venue's own backdrop has no night
+// look, so whatever is drawn under an open sky belongs to a unit, and the scenery to one that answers the
+// time of day.
+TEST_P(VenueTest, UnderAnOpenSkyTheGroundHasANightLookToo) {
+  const auto isSky = [](const auto& entry) { return entry.second->KiruUnitCfg().unitName == "outdoor_sky"; };
+  if (!std::ranges::any_of(CurScene().SceneUnitDict, isSky))
+    GTEST_SKIP() << "indoors, the lamps and windows tell the time";
+  const auto inAUnit = [](const Node& node) {
+    return std::ranges::any_of(CurScene().SceneUnitDict,
+                               [&](const auto& entry) { return node.IsUnder(*entry.second->TrsKiru()); });
+  };
+  for (const Ref<Renderer>& renderer :
+       CurScene().KiruScene()->GetAllInChildren<Renderer>(Include::Inactive)) {
+    const Node& node = renderer->GetNode();
+    EXPECT_TRUE(inAUnit(node)) << node.Path() << " keeps its daylight at night";
+  }
+  const auto isScenery = [&](const auto& entry) {
+    return !isSky(entry) && entry.second->template GetTargetBehaviourDecorator<ChangeTimeSpriteReceiver_CB>();
+  };
+  EXPECT_TRUE(std::ranges::any_of(CurScene().SceneUnitDict, isScenery))
+      << "nothing on the ground turns to night";
 }
 
 TEST_P(VenueTest, IsCheapToDrawAllAlong) {
