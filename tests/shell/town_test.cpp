@@ -1,6 +1,7 @@
 #include <set>
 
 #include "drive/play_test.h"
+#include "drive/target.h"
 #include "engine/anim/armature.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
@@ -127,6 +128,20 @@ TEST_P(TownAtWidthTest, StandingAnywhereOnADoorMatOpensTheDoor) {
         Map();
         Wait(1);
       }
+    }
+  }
+}
+
+// They do nothing, but a child may press them all the same: big enough to hit, and not in front of a door.
+TEST_P(TownAtWidthTest, ThePanelsButtonsAreBigAndStandOnNoHouse) {
+  constexpr float kLeastButton = 130;
+  for (const char* button : {"tl/btn_bag", "tl/btn_map"}) {
+    const Rect pressed = *PixelBounds(*Until(button));
+    EXPECT_GE(std::min(pressed.Size().x, pressed.Size().y), kLeastButton) << button;
+    for (const std::string_view house :
+         {"racket_hall", "stable", "ballpark", "stadium", "ball_court", "clubhouse", "gym", "pool"}) {
+      const std::optional<Rect> drawn = PixelBounds(*Town().MapRoot->Require("map/sprites")->Require(house));
+      EXPECT_FALSE(drawn && drawn->Overlaps(pressed)) << button << " is on the " << house;
     }
   }
 }
