@@ -1,5 +1,8 @@
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <fstream>
+#include <limits>
 
 #include "engine/anim/armature.h"
 #include "engine/assets/sprite.h"
@@ -11,6 +14,7 @@
 #include "framework/data/rows.h"
 #include "framework/events/game_event_dispatcher.h"
 #include "framework/panels/gui_module.h"
+#include "framework/save/player_manager.h"
 #include "minigames/frame/game_pictures.h"
 #include "minigames/frame/mini_game_manager.h"
 #include "minigames/game_test.h"
@@ -47,6 +51,9 @@ TEST_F(MedalStoreTest, EveryGameHasAnEntryWhateverTheFileHolds) {
       {R"({"Datas":[{"Medals":[{"golden":4}]}]})", 4, "has medals for 1 of 12 games", 1},
       // Damaged and short: a line for each.
       {R"({"Datas":[{"Medals":[{"golden":4,"sliver":"x"}]}]})", 4, "can be read only in part", 2},
+      // More than any child could win, or fewer than none.
+      {R"({"Datas":[{"Medals":[{"golden":2147483647,"copper":-3}]}]})", GameData::kMostMedals,
+       "can be read only in part", 2},
   };
   Relaunch();
   for (const auto& [file, gold, says, lines] : cases) {
@@ -311,6 +318,25 @@ TEST_F(ResultPageTest, ACountThatWasCutShortDoesNotReachTheNextResult) {
   ShowResult(0, 1);
   Wait(4);
   EXPECT_EQ(AwaitResult().score, 0);
+}
+
+// A best that no game awards, from a tampered file, is counted from and shown as one that a game could.
+TEST_F(ResultPageTest, ABestFromATamperedFileCountsAndShowsAsAPossibleOne) {
+  for (const int tampered : {std::numeric_limits<int>::min(), -1, std::numeric_limits<int>::max()}) {
+    SCOPED_TRACE(tampered);
+    std::vector<int> best(12, 0);
+    best[game->GameId() - 1] = tampered;
+    std::ofstream(DataFolder() / "Player.dat")
+        << fmt::format(R"({{"Datas":[{{"enterGameTimes":3,"GameBest":[{}]}}]}})", fmt::join(best, ","));
+    game.reset();
+    Relaunch();
+    game = Create<FakeGame>();
+    GameResultPage::Check();
+    ShowResult(40, 1);
+    const Result result = AwaitResult(20);
+    EXPECT_EQ(result.score, 40);
+    EXPECT_EQ(result.best, tampered > 0 ? PlayerData::kMostScore : 40);
+  }
 }
 
 TEST_F(ResultPageTest, ALossWinsNoMedalAndShowsItsOwnScore) {

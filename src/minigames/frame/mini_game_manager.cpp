@@ -48,7 +48,7 @@ Routine WaitFor(std::shared_ptr<SceneOperation> operation) {
 
 void CountMedal(GameData& game, int rank) {
   int* count = rank == 1 ? &game.golden : rank == 2 ? &game.sliver : rank == 3 ? &game.copper : nullptr;
-  if (count && *count < std::numeric_limits<int>::max()) ++*count;
+  if (count && *count < GameData::kMostMedals) ++*count;
 }
 
 std::vector<DMedal> Distinct(const std::vector<DMedal>& medals) {
