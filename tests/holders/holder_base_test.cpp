@@ -79,6 +79,19 @@ TEST_F(HolderBaseTest, ANormalHolderSeatsOnlyWhatIsOnItsPointAndStandsUpWhatever
   EXPECT_THAT(heard, testing::ElementsAre("stand", "sit", "stand", "stand"));
 }
 
+// The ratio is applied while the drop's shrink back to the unit's own scale is still running.
+TEST_F(HolderBaseTest, AHoldersScaleRatioOutlastsTheShrinkOfTheDrop) {
+  const float own = Unit("peg")->DefaultScale().x;
+  for (const auto& [stand, scale] :
+       {std::pair{"shrinking", 0.5f}, {"point_first", 1.0f}, {"shrinking", 0.5f}}) {
+    Carry("peg", PositionOf(stand) + Vec2(0, 0.3f), 0.2f);
+    ASSERT_EQ(CarrierOf("peg"), stand);
+    EXPECT_NEAR(Unit("peg")->TrsKiru()->LocalScale().x, own * scale, 1e-4f) << "on " << stand;
+    Wait(1);
+    EXPECT_NEAR(Unit("peg")->TrsKiru()->LocalScale().x, own * scale, 1e-4f) << "on " << stand << " later";
+  }
+}
+
 TEST_F(HolderBaseTest, AUnitPickedUpOnItsWayHomeStaysWithTheFinger) {
   Carry("homing", {-4, -3});
   Events().Dispatch<EGameEvent::ROLLBACK_TARGET_UNIT>(Unit("homing")->UnitIndex());
