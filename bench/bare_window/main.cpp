@@ -1,7 +1,7 @@
 // A window with OpenGL ES 3.0 that draws one atlas page over the whole picture, as the game's window asks for
 // it, and nothing else: what the game's start, memory and idle processor time are measured against.
 //   kiru-bare-window [FRAMES]   draws that many frames, 60 by default, then ends
-//   kiru-bare-window idle       draws one, then shows it again only when the window is uncovered, until closed
+//   kiru-bare-window idle       draws one, then again only when the window is uncovered, until closed
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
