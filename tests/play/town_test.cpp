@@ -13,6 +13,7 @@
 #include "framework/data/data_manager.h"
 #include "framework/panels/gui_module.h"
 #include "holders/kiru_holder_decorator.h"
+#include "holders/stands/kiru_holder_multi_point.h"
 #include "interact/behaviour/kiru_custom_decorator_base.h"
 #include "interact/draggers/kiru_dragger_decorator.h"
 #include "interact/droppers/kiru_dropper_decorator.h"
@@ -278,6 +279,25 @@ TEST_P(VenueTest, ARoleCanBePutOnEveryPlace) {
     places += taken && !isFloor;
   }
   EXPECT_GE(places, kFewestPlaces);
+}
+
+// A rack's points are where its own things hang or stand. Each that a child takes off goes back on when it is
+// let go over its place.
+TEST_P(VenueTest, WhatARackHoldsGoesBackOnIt) {
+  for (const Ref<IKiruUnit>& rack : UnitsWith<KiruHolderMultiPoint>()) {
+    std::vector<Ref<IKiruUnit>> held;
+    for (const auto& [index, unit] : rack->ContainedUnits()) {
+      if (!unit->IsRole() && unit->GetTargetBehaviourDecorator<KiruDraggerDecorator>()) held.push_back(unit);
+    }
+    for (const Ref<IKiruUnit>& unit : held) {
+      const Vec3 home = unit->TrsKiru()->Position();
+      ASSERT_TRUE(LiftAndPutBack(unit)) << NameOf(*unit) << " cannot be taken off " << NameOf(*rack);
+      EXPECT_TRUE(rack->ContainedUnits().Contains(unit->UnitIndex()))
+          << NameOf(*unit) << " let go on its place is not taken back by " << NameOf(*rack);
+      EXPECT_LT(Distance(unit->TrsKiru()->Position(), home), 0.05f)
+          << NameOf(*unit) << " is not back on its point";
+    }
+  }
 }
 
 // A picture that the venue never numbers keeps order 0 and is drawn behind every unit, whatever stands where.
