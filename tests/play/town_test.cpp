@@ -25,6 +25,7 @@
 #include "minigames/toys/postcard_toys.h"
 #include "props/light/change_time_sprite_receiver.h"
 #include "roles/holders/kiru_holder_role.h"
+#include "roles/role_droppers.h"
 #include "shell/drawer_hands.h"
 
 // Everything in every venue is tried by touch, without knowing what it is.
@@ -279,6 +280,18 @@ TEST_P(VenueTest, ARoleCanBePutOnEveryPlace) {
     places += taken && !isFloor;
   }
   EXPECT_GE(places, kFewestPlaces);
+}
+
+// An outfit on its hanger hangs from something (a rail, a peg, a shelf) or is worn: one set down on the floor
+// stands on its hem with its hook in the air.
+TEST_P(VenueTest, NoOutfitStartsOutOnTheFloor) {
+  for (const auto& [index, holder] : CurScene().SceneUnitDict) {
+    if (!HasFlag(holder->BehaviourType(), EKiruBehaviourType::DropperCatcher)) continue;
+    for (const auto& [heldIndex, held] : holder->ContainedUnits()) {
+      EXPECT_FALSE(held->GetTargetBehaviourDecorator<KiruDropperClothes>())
+          << NameOf(*held) << " stands on " << NameOf(*holder) << " with its hanger in the air";
+    }
+  }
 }
 
 // A rack's points are where its own things hang or stand. Each that a child takes off goes back on when it is
