@@ -62,6 +62,8 @@ TEST_F(KeptPicture, IsDrawnAgainOnlyWhereItChangedAndComesOutAsAWholeDrawing) {
     /window: {pos: [2, 2], SpriteMask: {sprite: hole}}
     /behind: {pos: [2.5, 2], Sprite: {sprite: flag, mask: inside}}
     /lid: {pos: [6, -3], Sprite: {sprite: white, color: [0.2, 0.4, 0.6, 0.8]}}
+    /inset: {Camera: {depth: 2, layers: Inset, size: 1.3, viewport: [0.553, 0.517, 0.961, 0.973], background: '#303030'}}
+    /portrait: {layer: Inset, pos: [0.2, 0.3], Sprite: flag}
   )");
   const auto renderer = [&](const char* name) { return root->Require<SpriteRenderer>(name); };
   // A picture made while the game runs, whose pixels change in place.
@@ -101,6 +103,10 @@ TEST_F(KeptPicture, IsDrawnAgainOnlyWhereItChangedAndComesOutAsAWholeDrawing) {
       {"what the mask cuts moves",
        [&] {
          root->Require("behind")->SetLocalXY({1.9f, 2.3f});
+       }},
+      {"what an inset camera shows moves",
+       [&] {
+         root->Require("portrait")->SetLocalXY({-0.37f, 0.51f});
        }},
       {"a picture's pixels change",
        [&] {
