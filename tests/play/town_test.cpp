@@ -6,12 +6,14 @@
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sorting.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/ui/pointer_events.h"
 #include "framework/audio/audio_module.h"
 #include "framework/data/data_manager.h"
 #include "framework/panels/gui_module.h"
 #include "holders/kiru_holder_decorator.h"
+#include "holders/stands/kiru_holder_multi_point.h"
 #include "interact/behaviour/kiru_custom_decorator_base.h"
 #include "interact/draggers/kiru_dragger_decorator.h"
 #include "interact/droppers/kiru_dropper_decorator.h"
@@ -21,7 +23,9 @@
 #include "interact/toy_box_test.h"
 #include "minigames/toys/minigame_toy.h"
 #include "minigames/toys/postcard_toys.h"
+#include "props/light/change_time_sprite_receiver.h"
 #include "roles/holders/kiru_holder_role.h"
+#include "roles/role_droppers.h"
 #include "shell/drawer_hands.h"
 
 // Everything in every venue is tried by touch, without knowing what it is.
@@ -278,6 +282,103 @@ TEST_P(VenueTest, ARoleCanBePutOnEveryPlace) {
   EXPECT_GE(places, kFewestPlaces);
 }
 
+// An outfit on its hanger hangs from something (a rail, a peg, a shelf) or is worn: one set down on the floor
+// stands on its hem with its hook in the air.
+TEST_P(VenueTest, NoOutfitStartsOutOnTheFloor) {
+  for (const auto& [index, holder] : CurScene().SceneUnitDict) {
+    if (!HasFlag(holder->BehaviourType(), EKiruBehaviourType::DropperCatcher)) continue;
+    for (const auto& [heldIndex, held] : holder->ContainedUnits()) {
+      EXPECT_FALSE(held->GetTargetBehaviourDecorator<KiruDropperClothes>())
+          << NameOf(*held) << " stands on " << NameOf(*holder) << " with its hanger in the air";
+    }
+  }
+}
+
+// A rack's points are where its own things hang or stand. Each that a child takes off goes back on when it is
+// let go over its place.
+TEST_P(VenueTest, WhatARackHoldsGoesBackOnIt) {
+  for (const Ref<IKiruUnit>& rack : UnitsWith<KiruHolderMultiPoint>()) {
+    std::vector<Ref<IKiruUnit>> held;
+    for (const auto& [index, unit] : rack->ContainedUnits()) {
+      if (!unit->IsRole() && unit->GetTargetBehaviourDecorator<KiruDraggerDecorator>()) held.push_back(unit);
+    }
+    for (const Ref<IKiruUnit>& unit : held) {
+      const Vec3 home = unit->TrsKiru()->Position();
+      ASSERT_TRUE(LiftAndPutBack(unit)) << NameOf(*unit) << " cannot be taken off " << NameOf(*rack);
+      EXPECT_TRUE(rack->ContainedUnits().Contains(unit->UnitIndex()))
+          << NameOf(*unit) << " let go on its place is not taken back by " << NameOf(*rack);
+      EXPECT_LT(Distance(unit->TrsKiru()->Position(), home), 0.05f)
+          << NameOf(*unit) << " is not back on its point";
+    }
+  }
+}
+
+// A place that takes several friends gives each a spot of its own: two drawn on one spot look like one.
+TEST_P(VenueTest, FriendsPutOnOnePlaceUntilItIsFullEachStandApart) {
+  constexpr int kFriends = 3;
+  constexpr float kApart = 0.3f;
+  const Pixel middle{Screen().Size().x / 2, Screen().Size().y / 2};
+  Units friends;
+  const auto fetch = [&] {
+    if (RolesInDrawer().empty()) return false;
+    SwitchDrawer(*this);
+    friends.push_back(MiddleRoleOfDrawer());
+    PullFromDrawer(*this, *friends.back(), middle);
+    SwitchDrawer(*this);
+    return true;
+  };
+  for (int i = 0; i < kFriends; ++i) ASSERT_TRUE(fetch());
+
+  size_t shared = 0;
+  for (const Ref<IKiruUnit>& unit : UnitsWith<KiruHolderDecorator>()) {
+    if (RoleHolderOf(*unit) || HasFlag(unit->BehaviourType(), EKiruBehaviourType::DropperCatcher)) continue;
+    const auto holds = [&](const Ref<IKiruUnit>& role) {
+      return unit->ContainedUnits().Contains(role->UnitIndex());
+    };
+    for (int k = 0; k < kFriends && unit; ++k) {
+      // A friend that stands where no finger reaches it, behind the others, is left there.
+      Ref<IKiruUnit> friendly;
+      while (!friendly) {
+        for (const Ref<IKiruUnit>& role : friends) {
+          if (!holds(role) && Grab(*role)) {
+            friendly = role;
+            break;
+          }
+        }
+        if (!friendly) {
+          ASSERT_TRUE(fetch()) << "no friend is left to put on " << NameOf(*unit);
+        }
+      }
+      // Each is let go on the same spot, so that the place must give each its own; and one that is full is
+      // tried all the same, as a child would.
+      std::vector<Vec2> seats = SeatsOn(*unit, *friendly);
+      if (seats.empty()) seats = SpotsOn(*unit);
+      if (seats.empty()) {
+        Up(0);
+        break;
+      }
+      std::ranges::sort(seats, {}, &Vec2::x);
+      Bring(*friendly, seats[seats.size() / 2]);
+      Up(0);
+      Wait(2);
+    }
+    if (!unit) continue;
+    shared += std::ranges::count_if(friends, holds) > 1;
+    // Neither on this place nor on the floor beside it, where those that it turned away have gone.
+    for (size_t a = 0; a < friends.size(); ++a) {
+      for (size_t b = a + 1; b < friends.size(); ++b) {
+        const IKiruUnit &one = *friends[a], &other = *friends[b];
+        const std::string carrier = CarrierOf(one.KiruUnitCfg().unitName);
+        if (carrier.empty() || carrier != CarrierOf(other.KiruUnitCfg().unitName)) continue;
+        EXPECT_GT(Distance(Vec2(one.TrsKiru()->Position()), Vec2(other.TrsKiru()->Position())), kApart)
+            << NameOf(one) << " and " << NameOf(other) << " stand on one spot of " << carrier << ", after "
+            << NameOf(*unit);
+      }
+    }
+  }
+  EXPECT_GT(shared, 0u) << "no place takes two friends";
+}
+
 // A picture that the venue never numbers keeps order 0 and is drawn behind every unit, whatever stands where.
 TEST_P(VenueTest, EveryPictureIsGivenItsTurnInTheDrawingOrder) {
   for (const auto& [index, unit] : CurScene().SceneUnitDict) {
@@ -287,6 +388,63 @@ TEST_P(VenueTest, EveryPictureIsGivenItsTurnInTheDrawingOrder) {
       EXPECT_NE(renderer->SortingOrder(), 0) << node.Path() << " is drawn behind the whole venue";
     }
   }
+}
+
+// Out of doors the night falls on the ground as well as on the sky. The venue's own backdrop has no night
+// look, so whatever is drawn under an open sky belongs to a unit, and the scenery to one that answers the
+// time of day.
+TEST_P(VenueTest, UnderAnOpenSkyTheGroundHasANightLookToo) {
+  const auto isSky = [](const auto& entry) { return entry.second->KiruUnitCfg().unitName == "outdoor_sky"; };
+  if (!std::ranges::any_of(CurScene().SceneUnitDict, isSky))
+    GTEST_SKIP() << "indoors, the lamps and windows tell the time";
+  const auto inAUnit = [](const Node& node) {
+    return std::ranges::any_of(CurScene().SceneUnitDict,
+                               [&](const auto& entry) { return node.IsUnder(*entry.second->TrsKiru()); });
+  };
+  for (const Ref<Renderer>& renderer :
+       CurScene().KiruScene()->GetAllInChildren<Renderer>(Include::Inactive)) {
+    const Node& node = renderer->GetNode();
+    EXPECT_TRUE(inAUnit(node)) << node.Path() << " keeps its daylight at night";
+  }
+  const auto isScenery = [&](const auto& entry) {
+    return !isSky(entry) && entry.second->template GetTargetBehaviourDecorator<ChangeTimeSpriteReceiver_CB>();
+  };
+  EXPECT_TRUE(std::ranges::any_of(CurScene().SceneUnitDict, isScenery))
+      << "nothing on the ground turns to night";
+}
+
+// The sun and the moon show through a window, or stand in the open sky: never half on the wall or the ground.
+TEST_P(VenueTest, TheSunAndMoonIsInAWindowOrInTheSky) {
+  const auto named = [](std::string_view name) {
+    return std::ranges::find_if(CurScene().SceneUnitDict, [&](const auto& entry) {
+      return entry.second->KiruUnitCfg().unitName == name;
+    });
+  };
+  const auto sun = named("sun_moon");
+  ASSERT_NE(sun, CurScene().SceneUnitDict.end()) << "no sun and moon";
+  std::optional<Rect> disc;
+  for (const Ref<Collider>& collider : sun->second->AllColliders()) {
+    if (collider->IsActiveAndEnabled())
+      disc = disc ? disc->Union(collider->WorldBounds()) : collider->WorldBounds();
+  }
+  ASSERT_TRUE(disc) << "the sun and moon cannot be touched";
+
+  if (const auto sky = named("outdoor_sky"); sky != CurScene().SceneUnitDict.end()) {
+    EXPECT_GT(disc->min.y, sky->second->TrsKiru()->Position().y)
+        << "the sun and moon sinks below the horizon";
+    return;
+  }
+  const auto inside = [&](const Rect& pane) { return pane.Contains(disc->min) && pane.Contains(disc->max); };
+  bool inAWindow = false;
+  for (const auto& [index, unit] : CurScene().SceneUnitDict) {
+    for (const Ref<SpriteRenderer>& sprite :
+         unit->TrsKiru()->GetAllInChildren<SpriteRenderer>(Include::Inactive)) {
+      inAWindow |= sprite->GetNode().Name() == "view" && inside(sprite->WorldBounds());
+    }
+  }
+  EXPECT_TRUE(inAWindow) << fmt::format(
+      "the sun and moon at ({:.1f}, {:.1f}) hangs on the wall, not in a window", disc->Center().x,
+      disc->Center().y);
 }
 
 TEST_P(VenueTest, IsCheapToDrawAllAlong) {
