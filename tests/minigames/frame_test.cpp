@@ -1,5 +1,6 @@
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 
@@ -7,6 +8,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "framework/audio/audio_module.h"
 #include "framework/data/rows.h"
@@ -147,6 +149,103 @@ TEST_F(HubTest, EveryGameHasItsPicturesAndAPreviewThatMoves) {
       Gui().ClosePanel(UIPanelID::GameIntro, EUIpanelCloseType::Dispose);
     }
   }
+}
+
+// --- The way back
+
+class ReturnTest : public GameTest {
+ protected:
+  void SetUp() override {
+    Venue(kClubhouse);
+    venueMusic = Audio().CurBgmId();
+    ASSERT_NE(venueMusic, kNoSound);
+  }
+  // The game that is up, whether a scene's script or a panel.
+  static Ref<IMiniGame> Played() {
+    for (const Ref<Node>& root : Scenes().AllRoots()) {
+      for (const Ref<IMiniGame>& game : root->GetAllInChildren<IMiniGame>()) return game;
+    }
+    return nullptr;
+  }
+  void Lose() { GameResultPage::Instance()->ShowResult(Played(), 0, 0, GameResultPage::kNoMedalRank); }
+  void AwaitVenue() {
+    Until("the venue", [] {
+      return !Games().PlayedGame() && FindActive("UIKiruInteract") &&
+             Gui().CurShowPanelID() != UIPanelID::Loading;
+    });
+  }
+
+  SoundId venueMusic = kNoSound;
+};
+
+TEST_F(ReturnTest, TheVenuesMusicComesBackAfterEveryGameByEveryRoad) {
+  using namespace MiniGameId;
+  const struct {
+    int id;
+    const char* back;  // the game's own button, for the games that have one while they are played
+  } games[] = {
+      {kGymnastics, "UIGameTicao/btn_back"},
+      {kPingPong, nullptr},
+      {kBadminton, nullptr},
+      {kHorseRace, "ui/back"},
+      {kArchery, nullptr},
+      {kSwimming, nullptr},
+      {kBaseball, nullptr},
+      {kRunning, nullptr},
+      {kVolleyball, "UIVolleyball/back"},
+      {kTennis, "UITennis/back"},
+      {kBasketball, "ui/back"},
+      {kFootball, nullptr},
+  };
+  for (const auto& [id, back] : games) {
+    SCOPED_TRACE(id);
+    Game(id);
+    Wait(1);
+    const SoundId gameMusic = Audio().CurBgmId();
+    EXPECT_NE(gameMusic, venueMusic);
+
+    Lose();
+    Restart();
+    Wait(1);
+    EXPECT_EQ(Audio().CurBgmId(), gameMusic) << "played again, a game keeps its own music";
+    Lose();
+    GoBack();
+    AwaitVenue();
+    EXPECT_EQ(Audio().CurBgmId(), venueMusic) << "from the result page";
+
+    StartMiniGame(id);
+    const Ref<Node> introBack = Until("UIGameIntro")->Require("main/btn_back");  // hidden: nobody sees it
+    introBack->SetActive(true);
+    Until("the transition to lift", [] { return !Gui().GetExistedPanel(UIPanelID::MiniGameLoading); });
+    Tap(introBack);
+    Until("the intro card to close", [] { return !Gui().GetExistedPanel(UIPanelID::GameIntro); });
+    EXPECT_FALSE(Games().PlayedGame());
+    EXPECT_EQ(Audio().CurBgmId(), venueMusic) << "by the intro card's back";
+
+    if (!back) continue;
+    Game(id);
+    Wait(1);
+    Tap(back);
+    AwaitVenue();
+    EXPECT_EQ(Audio().CurBgmId(), venueMusic) << "by the game's own back";
+  }
+}
+
+TEST_F(ReturnTest, AToyThatWasPlayingWhenTheGameBeganPlaysOnAfterIt) {
+  const auto radioPlays = [] {
+    return std::ranges::any_of(Audio().LiveSounds(), [](const auto& live) {
+      return live.first.AssetPath == "sounds/music_box_loop";
+    });
+  };
+  Look(0);
+  Tap("radio");
+  ASSERT_TRUE(radioPlays());
+  Game(MiniGameId::kArchery);
+  EXPECT_FALSE(radioPlays());
+  Lose();
+  GoBack();
+  AwaitVenue();
+  EXPECT_TRUE(radioPlays());
 }
 
 // --- The result page

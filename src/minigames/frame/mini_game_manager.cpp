@@ -215,8 +215,13 @@ Routine MiniGameManager::CloseCurScene(bool ifFakeload) {
   loadedScene.clear();
 }
 
-void MiniGameManager::CoverFinishHandle() {
-  Audio().PlayBgm(std::exchange(EnterBgmId, kNoSound));
+void MiniGameManager::CoverFinishHandle() { BackInVenue(); }
+
+void MiniGameManager::BackInVenue() {
+  if (const SoundId music = std::exchange(EnterBgmId, kNoSound); music != kNoSound) Audio().PlayBgm(music);
+  // The venue's units and music take up again where the intro card left them, by whichever road the child
+  // came back.
+  Events().Dispatch<QTRGameEvent::MINIGAME_BACK_KIRUSCENE>();
   ShowMedals();
 }
 
