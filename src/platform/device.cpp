@@ -1,5 +1,7 @@
 #include "platform/device.h"
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/host.h"
@@ -28,7 +30,11 @@ float Device::Preference(std::string_view key, float fallback) const {
   if (file.Refused()) return fallback;
   const nlohmann::json preferences = ParseOutsideJson(file.bytes).value;
   const auto found = preferences.find(key);
-  return found != preferences.end() && found->is_number() ? found->get<float>() : fallback;
+  if (found == preferences.end() || !found->is_number()) return fallback;
+  // A number beyond the range of a float was never meant for the game, and has no float to stand for it.
+  const double number = found->get<double>();
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  return std::abs(number) <= kLargest ? static_cast<float>(number) : fallback;
 }
 
 void Device::Vibrate() {

@@ -22,7 +22,7 @@ class Device {
   // Creates the folder. One that cannot be created is kept all the same: the game plays on without saving.
   void SetDataFolder(std::filesystem::path folder);
 
-  // A number from "preferences.json" in the data folder, or `fallback` if it is not there or not a number.
+  // A number from "preferences.json" in the data folder, or `fallback` if it is not there or no float.
   float Preference(std::string_view key, float fallback) const;
 
   const std::string& Model() const { return model_; }

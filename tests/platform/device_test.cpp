@@ -34,7 +34,11 @@ TEST(Device, APreferenceFallsBackUnlessTheFileHoldsANumberForIt) {
                                                  {R"({"speed": "fast"})", 1},
                                                  {R"({"other": 3})", 1},
                                                  {"[4]", 1},
-                                                 {"{\"sp", 1}};
+                                                 {"{\"sp", 1},
+                                                 // Beyond what a float holds: no speed the game could use.
+                                                 {R"({"speed": 1e39})", 1},
+                                                 {R"({"speed": -1e300})", 1},
+                                                 {R"({"speed": 3.4e38})", 3.4e38f}};
   for (const auto& [text, value] : cases) {
     std::ofstream(folder.Path() / "preferences.json") << text;
     EXPECT_EQ(device.Preference("speed", 1), value) << text;
