@@ -18,6 +18,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 namespace fs = std::filesystem;
 
 MATCHER(IsOneLine, "") { return std::ranges::count(arg, '\n') == 1; }
@@ -83,7 +84,8 @@ TEST_F(SaveTest, AnUnreadableFileIsSetAsideAndNoEarlierOneIsOverwritten) {
                                           R"({"Datas":[{"dayTime":"noon"}]})"};
   for (const std::string& text : texts) {
     Write(text);
-    EXPECT_THAT(Load(), AllOf(IsOneLine(), HasSubstr("cannot be read"))) << text;
+    // The line says why, whatever it was.
+    EXPECT_THAT(Load(), AllOf(IsOneLine(), HasSubstr("cannot be read ("), Not(HasSubstr("()")))) << text;
     EXPECT_EQ(Player().dayTime, 1);
     EXPECT_THAT(Player().GameBest, ElementsAre(0, 0, 0));
   }

@@ -44,7 +44,9 @@ SaveFields::Outcome SaveFields::Read(std::string_view text, const char* required
   }
   visit(fields);
   if (!reading.damaged) return Outcome::Whole;
-  return reading.membersRead > 0 ? Outcome::Partial : Outcome::Unreadable;
+  if (reading.membersRead > 0) return Outcome::Partial;
+  if (why) *why = "nothing in it is what the game writes";
+  return Outcome::Unreadable;
 }
 
 void SaveFields::operator()(const char* name, int& value) {

@@ -23,8 +23,8 @@ class SaveFields {
 
   enum class Outcome { Whole, Partial, Unreadable };
   // Unreadable unless the text is a JSON object whose member `required` is an array (and then nothing is
-  // visited), or when something in it is damaged and nothing at all could be read. `why` says what made a
-  // text unreadable as a whole.
+  // visited), or when something in it is damaged and nothing at all could be read. `why` says which, when
+  // it is Unreadable.
   static Outcome Read(std::string_view text, const char* required, const Visit& visit,
                       std::string* why = nullptr);
 
