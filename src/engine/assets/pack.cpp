@@ -19,7 +19,7 @@ namespace kiru {
 namespace {
 
 // Raised when the format of the file or of an entry changes, so that a game never reads an older pack.
-constexpr std::string_view kSignature = "pack 2\r\n";
+constexpr std::string_view kSignature = "pack 3\r\n";
 
 std::string_view MapFile(const std::string& file) {
   const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);

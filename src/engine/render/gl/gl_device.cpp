@@ -134,7 +134,11 @@ class GlDevice final : public RenderDevice {
       for (int i = 0; i < masks->count; ++i)
         textures_.Bind(i + 1, *masks->masks[static_cast<size_t>(i)].texture);
     }
-    if (state.texture) textures_.Bind(0, *state.texture);
+    if (state.texture) {
+      const GlTextures::Reads reads{list.Vertices(),
+                                    list.Indices().subspan(batch.firstIndex, batch.indexCount)};
+      textures_.Bind(0, *state.texture, &reads);
+    }
     (state.opaque ? glDisable : glEnable)(GL_BLEND);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(uint32_t)));

@@ -1,5 +1,8 @@
 #include "engine/render/gl/gl_textures.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/assets/texture.h"
 #include "engine/core/clock.h"
 
@@ -11,39 +14,83 @@ constexpr size_t kBudgetBytes = size_t{64} << 20;
 constexpr int kLongIdleFrames = 60 * Clock::kFramesPerSecond;
 constexpr int kShortIdleFrames = 2 * Clock::kFramesPerSecond;
 
+// The bands that the texture coordinates reach, with the rows on either side that linear filtering reads.
+std::pair<int, int> BandsRead(const GlTextures::Reads& reads, int height) {
+  float top = 1;
+  float bottom = 0;
+  for (const uint32_t index : reads.indices) {
+    const float v = reads.vertices[index].uv.y;
+    top = std::min(top, v);
+    bottom = std::max(bottom, v);
+  }
+  if (top > bottom) return {0, -1};
+  const float rows = static_cast<float>(height);
+  const int first = std::clamp(static_cast<int>(std::floor(top * rows - 0.5f)) - 1, 0, height - 1);
+  const int last = std::clamp(static_cast<int>(std::ceil(bottom * rows + 0.5f)) + 1, 0, height - 1);
+  return {first / Texture::kBandRows, last / Texture::kBandRows};
+}
+
 }  // namespace
 
 GlTextures::~GlTextures() {
   for (const auto& [id, copy] : copies_) glDeleteTextures(1, &copy.name);
 }
 
-void GlTextures::Bind(int unit, const Texture& texture) {
+void GlTextures::Bind(int unit, const Texture& texture, const Reads* reads) {
   Copy& copy = copies_[texture.Id()];
   if (copy.name == 0) glGenTextures(1, &copy.name);
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, copy.name);
   copy.lastFrame = Time().FrameCount();
-  if (copy.revision != texture.Revision()) Upload(texture, copy);
+  if (copy.revision != texture.Revision()) Renew(texture, copy);
+  if (copy.bandsToGo == 0) return;
+  const auto [first, last] =
+      reads ? BandsRead(*reads, texture.Height()) : std::pair{0, texture.BandCount() - 1};
+  HandOver(texture, copy, first, last);
 }
 
-void GlTextures::Upload(const Texture& texture, Copy& copy) {
-  const std::span<const uint8_t> rgba = texture.Pixels(unpacked_);
-  // BGRA textures would be faster on Mesa 22's software renderer, but its fast path blends them wrongly in a
-  // window. The driver has taken its own copy when this returns.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               rgba.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+// Storage for the whole texture, which takes no memory until its bands are handed over.
+void GlTextures::Renew(const Texture& texture, Copy& copy) {
+  if (copy.width != texture.Width() || copy.height != texture.Height()) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    copy.width = texture.Width();
+    copy.height = texture.Height();
+  }
   copy.revision = texture.Revision();
-  copy.bytes = rgba.size();
+  copy.bytes = 0;
+  copy.bands.assign(static_cast<size_t>(texture.BandCount()), false);
+  copy.bandsToGo = texture.BandCount();
+}
+
+void GlTextures::HandOver(const Texture& texture, Copy& copy, int firstBand, int lastBand) {
+  for (int band = firstBand; band <= lastBand; ++band) {
+    if (copy.bands[static_cast<size_t>(band)]) continue;
+    const std::span<const uint8_t> rgba = texture.Band(band, unpacked_);
+    const int top = band * Texture::kBandRows;
+    // BGRA textures would be faster on Mesa 22's software renderer, but its fast path blends them wrongly in
+    // a window. The driver has taken its own copy when this returns.
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.Width(),
+                    std::min(Texture::kBandRows, texture.Height() - top), GL_RGBA, GL_UNSIGNED_BYTE,
+                    rgba.data());
+    copy.bands[static_cast<size_t>(band)] = true;
+    copy.bytes += rgba.size();
+    --copy.bandsToGo;
+  }
+}
+
+size_t GlTextures::Bytes() const {
+  size_t bytes = 0;
+  for (const auto& [id, copy] : copies_) bytes += copy.bytes;
+  return bytes;
 }
 
 void GlTextures::DropIdle() {
-  size_t bytes = 0;
-  for (const auto& [id, copy] : copies_) bytes += copy.bytes;
-  const int oldestKept = Time().FrameCount() - (bytes > kBudgetBytes ? kShortIdleFrames : kLongIdleFrames);
+  const int oldestKept = Time().FrameCount() - (Bytes() > kBudgetBytes ? kShortIdleFrames : kLongIdleFrames);
   std::erase_if(copies_, [oldestKept](const auto& entry) {
     const auto& [id, copy] = entry;
     if (id.IsAlive() && copy.lastFrame >= oldestKept) return false;

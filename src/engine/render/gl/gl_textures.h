@@ -3,41 +3,60 @@
 #include <GLES3/gl3.h>
 
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/render/draw_list.h"
 
 namespace kiru {
 
 class Texture;
 
-// The graphics card's copies of textures. One is made when its texture is first drawn, and dropped when the
-// texture has gone or has long been out of use.
+// The graphics card's copies of textures. A copy is made when its texture is first drawn, and filled a band
+// of rows at a time, with only the bands that a draw reads from; it is dropped when its texture has gone or
+// has long been out of use.
 class GlTextures {
  public:
+  // What one draw reads from its texture: the texture coordinates of the triangles' corners.
+  struct Reads {
+    std::span<const Vertex> vertices;
+    std::span<const uint32_t> indices;
+  };
+
   GlTextures() = default;
   GlTextures(const GlTextures&) = delete;
   GlTextures& operator=(const GlTextures&) = delete;
   ~GlTextures();
 
-  void Bind(int unit, const Texture& texture);
+  // Makes the texture current on the unit, with at least the rows that `reads` reach handed over, or all of
+  // them when `reads` is left out.
+  void Bind(int unit, const Texture& texture, const Reads* reads = nullptr);
   // After each picture.
   void DropIdle();
+
+  // What the graphics card holds of the textures, in bytes.
+  size_t Bytes() const;
 
  private:
   struct Copy {
     GLuint name = 0;
     int revision = -1;
+    int width = -1;
+    int height = -1;
     int lastFrame = 0;
     size_t bytes = 0;
+    // Which bands have been handed over, and how many are still to go.
+    std::vector<bool> bands;
+    int bandsToGo = 0;
   };
 
-  void Upload(const Texture& texture, Copy& copy);
+  void Renew(const Texture& texture, Copy& copy);
+  void HandOver(const Texture& texture, Copy& copy, int firstBand, int lastBand);
 
   std::unordered_map<ObjectId, Copy> copies_;
-  // Where atlas pages are unpacked on their way to the card, kept from one to the next: fresh memory for a
-  // page of 16 MB, mapped, cleared and given back each time, cost four times the unpacking.
+  // Where a band of a page is unpacked on its way to the card, kept from one to the next.
   std::vector<uint8_t> unpacked_;
 };
 
