@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/assets/pack.h"
 #include "engine/core/bytes.h"
 
 namespace kiru {
@@ -88,6 +89,8 @@ void Texture::Unpack(int band, std::span<uint8_t> into) const {
                           static_cast<int>(packed.size()), size) != size) {
     Fail("the picture '{}' is damaged", Path());
   }
+  // The card keeps the band for as long as it is drawn, and the file still has it.
+  ForgetPackBytes(packed);
 }
 
 void Texture::SetPixels(Bitmap bitmap) {

@@ -1,5 +1,7 @@
 #include "engine/assets/texture.h"
 
+#include "engine/assets/pack.h"
+
 #include <cstring>
 #include <numeric>
 
@@ -78,6 +80,33 @@ TEST_F(TextureTest, ADamagedPageIsRefused) {
   EXPECT_THAT([&] { page->Band(1, scratch); },
               ThrowsMessage<Error>(HasSubstr("'pages/scrambled' is damaged")));
   EXPECT_THAT([&] { page->Pixels(); }, ThrowsMessage<Error>(HasSubstr("'pages/scrambled' is damaged")));
+}
+
+// Unpacking a band gives back the memory of its packed bytes; they are read from the file again when it is
+// unpacked again, and memory that is no pack's is never given back.
+TEST_F(TextureTest, ForgottenPackBytesComeBackFromTheFileAndOthersAreLeftAlone) {
+  constexpr int kPage = 4096;
+  std::string bytes(16 * kPage, '\0');
+  std::iota(bytes.begin(), bytes.end(), char{1});
+  AddToPack(PackKind::Document, "long", bytes);
+  const std::string_view mapped = *Assets().GetPack().Find(PackKind::Document, "long");
+  ForgetPackBytes(mapped);
+  EXPECT_EQ(mapped, bytes);
+
+  std::string heap = bytes;
+  ForgetPackBytes(heap);
+  EXPECT_EQ(heap, bytes) << "memory outside a pack is not given back";
+  ForgetPackBytes(std::string_view(mapped.data() + 1, mapped.size() + kPage));
+  EXPECT_EQ(mapped, bytes) << "nor bytes that run past the end of the pack";
+
+  const Bitmap noise = Counting(512, 3 * Texture::kBandRows, 3);
+  AddToPack(PackKind::Texture, "pages/noise", Texture::Encode(noise));
+  const Ref<Texture> page = Assets().Require<Texture>("pages/noise");
+  std::vector<uint8_t> scratch;
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_THAT(page->Band(1, scratch),
+                ElementsAreArray(Rows(noise, Texture::kBandRows, Texture::kBandRows)));
+  }
 }
 
 }  // namespace
