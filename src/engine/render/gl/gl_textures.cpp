@@ -9,10 +9,11 @@
 namespace kiru {
 namespace {
 
-// Idle copies are kept for a long while within the budget, and for a short one beyond it.
+// Idle copies are kept for a long while within the budget. Beyond it, those least lately drawn go at once,
+// before a new one takes its storage and after each picture, until it is met or only what the current frame
+// drew is left.
 constexpr size_t kBudgetBytes = size_t{64} << 20;
 constexpr int kLongIdleFrames = 60 * Clock::kFramesPerSecond;
-constexpr int kShortIdleFrames = 2 * Clock::kFramesPerSecond;
 
 // The bands that the texture coordinates reach, with the rows on either side that linear filtering reads.
 std::pair<int, int> BandsRead(const GlTextures::Reads& reads, int height) {
@@ -49,9 +50,13 @@ void GlTextures::Bind(int unit, const Texture& texture, const Reads* reads) {
   HandOver(texture, copy, first, last);
 }
 
-// Storage for the whole texture, which takes no memory until its bands are handed over.
+// Storage for the whole texture, which the driver takes and clears at once.
 void GlTextures::Renew(const Texture& texture, Copy& copy) {
   if (copy.width != texture.Width() || copy.height != texture.Height()) {
+    // What the card gives up first lowers the peak, which would otherwise hold the old place and the new.
+    copy.bytes = 0;
+    MakeRoom(size_t{4} * texture.Width() * texture.Height());
+    glBindTexture(GL_TEXTURE_2D, copy.name);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -60,9 +65,9 @@ void GlTextures::Renew(const Texture& texture, Copy& copy) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     copy.width = texture.Width();
     copy.height = texture.Height();
+    copy.bytes = size_t{4} * copy.width * copy.height;
   }
   copy.revision = texture.Revision();
-  copy.bytes = 0;
   copy.bands.assign(static_cast<size_t>(texture.BandCount()), false);
   copy.bandsToGo = texture.BandCount();
 }
@@ -78,7 +83,6 @@ void GlTextures::HandOver(const Texture& texture, Copy& copy, int firstBand, int
                     std::min(Texture::kBandRows, texture.Height() - top), GL_RGBA, GL_UNSIGNED_BYTE,
                     rgba.data());
     copy.bands[static_cast<size_t>(band)] = true;
-    copy.bytes += rgba.size();
     --copy.bandsToGo;
   }
 }
@@ -90,13 +94,32 @@ size_t GlTextures::Bytes() const {
 }
 
 void GlTextures::DropIdle() {
-  const int oldestKept = Time().FrameCount() - (Bytes() > kBudgetBytes ? kShortIdleFrames : kLongIdleFrames);
+  const int oldestKept = Time().FrameCount() - kLongIdleFrames;
   std::erase_if(copies_, [oldestKept](const auto& entry) {
     const auto& [id, copy] = entry;
     if (id.IsAlive() && copy.lastFrame >= oldestKept) return false;
     glDeleteTextures(1, &copy.name);
     return true;
   });
+  MakeRoom(0);
+}
+
+void GlTextures::MakeRoom(size_t bytes) {
+  size_t held = Bytes();
+  if (held + bytes <= kBudgetBytes) return;
+  const int now = Time().FrameCount();
+  std::vector<std::pair<int, ObjectId>> idle;
+  for (const auto& [id, copy] : copies_) {
+    if (copy.lastFrame < now && copy.bytes > 0) idle.emplace_back(copy.lastFrame, id);
+  }
+  std::ranges::sort(idle, {}, &std::pair<int, ObjectId>::first);
+  for (const auto& [lastFrame, id] : idle) {
+    if (held + bytes <= kBudgetBytes) break;
+    const auto found = copies_.find(id);
+    held -= found->second.bytes;
+    glDeleteTextures(1, &found->second.name);
+    copies_.erase(found);
+  }
 }
 
 }  // namespace kiru

@@ -16,7 +16,7 @@ class Texture;
 
 // The graphics card's copies of textures. A copy is made when its texture is first drawn, and filled a band
 // of rows at a time, with only the bands that a draw reads from; it is dropped when its texture has gone or
-// has long been out of use.
+// has long been out of use, and beyond the budget, the copies least lately drawn are dropped at once.
 class GlTextures {
  public:
   // What one draw reads from its texture: the texture coordinates of the triangles' corners.
@@ -36,7 +36,7 @@ class GlTextures {
   // After each picture.
   void DropIdle();
 
-  // What the graphics card holds of the textures, in bytes.
+  // What the graphics card holds for the textures, in bytes: the whole of each, however much is handed over.
   size_t Bytes() const;
 
  private:
@@ -46,13 +46,16 @@ class GlTextures {
     int width = -1;
     int height = -1;
     int lastFrame = 0;
-    size_t bytes = 0;
+    size_t bytes = 0;  // of its storage
     // Which bands have been handed over, and how many are still to go.
     std::vector<bool> bands;
     int bandsToGo = 0;
   };
 
   void Renew(const Texture& texture, Copy& copy);
+  // Drops the copies least lately drawn, but none that the current frame drew, until `bytes` more fit in the
+  // budget.
+  void MakeRoom(size_t bytes);
   void HandOver(const Texture& texture, Copy& copy, int firstBand, int lastBand);
 
   std::unordered_map<ObjectId, Copy> copies_;
