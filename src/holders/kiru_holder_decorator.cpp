@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/render/sprite_mask.h"
 #include "framework/util/extensions.h"
+#include "interact/draggers/kiru_dragger_decorator.h"
 #include "interact/kiru_interact_manager.h"
 #include "interact/kiru_interact_utils.h"
 #include "interact/model/render_order.h"
@@ -172,7 +173,11 @@ void Holder::TakePlacer(Placer& placer, int holdTypeId) {
   ContainedUnits().Add(placer.UnitIndex(), placer.Outermost());
   placer.SetHolder(this);
   placer.CurHoldedId = holdTypeId;
-  placer.TrsKiru()->SetLocalScale(placer.TrsKiru()->LocalScale() * ScaleRatio());
+  if (const auto dragger = placer.GetTargetBehaviourDecorator<KiruDraggerDecorator>()) {
+    dragger->ScaleBy(ScaleRatio());
+  } else {
+    placer.TrsKiru()->SetLocalScale(placer.TrsKiru()->LocalScale() * ScaleRatio());
+  }
 }
 
 float Holder::ScaleRatio() const {

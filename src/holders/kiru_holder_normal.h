@@ -9,8 +9,6 @@ class KiruHolderNormal : public KiruHolderDecorator {
  public:
   using KiruHolderDecorator::KiruHolderDecorator;
 
-  // Kinds built on this one answer 6 too, unless they say otherwise.
-  EHolderType HolderType() const override { return EHolderType::Normal; }
   bool CanBeSelected(const UnitHit&, const UnitHits&) const override { return false; }
   Ref<Node> SetPlacerOnHolder(const RayHit& hit, Placer& placer, int holdTypeId, bool ifOrder) override;
 

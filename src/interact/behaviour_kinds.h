@@ -5,6 +5,7 @@
 // renumber them.
 
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -44,395 +45,237 @@ constexpr Kind BehaviourKindOf(int behaviourId) {
   return static_cast<Kind>(behaviourId / 100 % 100);
 }
 
-// How a released unit falls.
-enum class EDropperType {
-  Invalid = 0,
-  Role = 1,
-  RoleClothes = 2,
-  Normal = 3,
-  Balloon = 4,
-  RoleHeadwear = 5,
-};
-
-// What takes other units onto itself. `Anma` is the massage bed (anmo), `PingpangPlat` the table-tennis
-// table.
-enum class EHolderType {
-  Invalid = 0,
-  RoleHolder = 1,
-  FakeRoleHolder = 2,
-  NoHeadEmptyBodyFakeRole = 3,
-  OnlyHeadwearRoleModelHolder = 4,
-  AreaDropperHolder = 5,
-  Normal = 6,
-  ReplaceHolder = 7,
-  ChangingRoomCenterWall = 8,
-  Stretcher = 9,
-  PostCardWall = 10,
-  MedalFrame = 11,
-  BandMedal = 12,
-  FoodPlate = 13,
-  Dustbin = 14,
-  NRoleNItems = 15,
-  Bouncing = 16,
-  SingleBar = 17,
-  DoubleBar = 18,
-  Anma = 19,
-  HorseFence = 20,
-  NItemNRoleDropper = 21,
-  Toilet = 22,
-  RaceHorse = 23,
-  MultiRangeAreaDropper = 24,
-  Playground = 25,
-  MoveCam = 26,
-  RewardPlatform = 27,
-  PingpangPlat = 28,
-  Photograph = 29,
-  NormalDart = 30,
-  PlacePlayEff = 31,
-  Pole = 32,
-  SwimmingJudge = 33,
-  MultiPoints = 34,
-  SwimmingPoolDropper = 35,
-  JumpPlate = 36,
-  BouncingJumpPlate = 37,
-  Barbell = 38,
-  LeftJumpPlate = 39,
-  Rings = 40,
-  BarPad = 41,
-  ReverseBarpad = 42,
-  ArrowTarget = 43,
-  BackPack = 44,
-  BasketballFrame = 45,
-  TCase = 46,
-};
-
-// How a unit is picked up and moved.
-enum class EDraggerType {
-  Invalid = 0,
-  ClothesDragger = 1,
-  HeadwearDragger = 2,
-  RoleDragger = 3,
-  Normal = 4,
-  FakeRoleDragger = 5,
-  EmptyHeadNoBodyFakeRole = 6,
-  EmptyBodyNoHeadFakeRole = 7,
-  PulseEffect = 8,
-  RaceHorse = 9,
-  Arrow = 10,
-  HorseWaterPot = 11,
-};
-
-enum class EClickableType { Invalid = 0 };
-
-// How a dragged unit is set down on a holder.
-enum class EPlacerType {
-  Invalid = 0,
-  RolePlacer = 1,
-  RoleRelatedPlacer = 2,
-  RoleClothes = 3,
-  RoleHeadWear = 4,
-  RoleHandable = 5,
-  Normal = 6,
-  balloon = 7,
-  Postcard = 8,
-  Medal = 9,
-  HorseFence = 10,
-  Saddle = 11,
-  GroundDeco = 12,
-  PingpangNet = 13,
-  Dart = 14,
-  PoleCover = 15,
-  RoleRelatedHeadwear = 16,
-  BandageGlove = 17,
-  Arrow = 18,
-  Barbell = 19,
-};
-
-enum class EGenerateType { Invalid = 0 };
-
-// Scene props: whatever answers a tap in a way of its own.
-enum class ECustomType {
-  Invalid = 0,
-  DoNothing = 1,
-  Light_Ctrl_Receiver = 2,
-  Click_Light_Intensity_Ctrl = 3,
-  ClickChangeImage = 4,
-  DaytimeReceiveDaytime = 5,
-  ChangeSunMoon = 6,
-  MultiHolderCtrl = 7,
-  AnimatorTakeTurn = 8,
-  DBPlant = 9,
-  CaseDoor = 10,
-  InitTransformData = 11,
-  AnimatorChange = 12,
-  CaseDoorState = 13,
-  ChangingRoomCurtain = 14,
-  CurtainStatChange = 15,
-  ClockBroadcast = 16,
-  SyncClock = 17,
-  PowderContainer = 18,
-  MoveCamera = 19,
-  Marker = 20,
-  MinigameToy = 21,
-  Closestool = 22,
-  DragInfItems = 23,
-  ClickChangeShowHide = 24,
-  GameCtrl = 25,
-  GametoyCtrl = 26,
-  CheerToy = 27,
-  MarkerExtra = 28,
-  CameraFlare = 29,
-  Photo = 30,
-  PlayEffImme = 31,
-  OnOffChange = 32,
-  SwimmingValve = 33,
-  PoolCover = 34,
-  PoolValve = 35,
-  BaseballShooter = 36,
-  PostcardGame = 37,
-  ClickChangeSpImg = 38,
-  PostcardToy = 39,
-};
-
-// What a falling unit lands on.
-enum class EDropperCatcherType {
-  Invalid = 0,
-  Normal = 1,
-  Balloon = 2,
-  MovingCam = 3,
-  Playground = 4,
-  DropPlayEff = 5,
-};
-
-// Where a unit goes once it is eaten or binned.
-enum class ERollbackType {
-  Invalid = 0,
-  Holder = 1,
-  Dispose = 2,
-  Default = 3,
-};
-
-// What eating does to a unit.
-enum class EEatType {
-  Invalid = 0,
-  Normal = 1,
-  Nothing = 2,
-};
-
-// How a unit is drawn: the `assetType` of its asset row.
-enum class EKiruViewType {
-  Invalid = 0,
-  Role = 1,
-  Clothes = 2,
-  Sprites = 3,
-  Custom = 4,
-  Skeleton = 5,
-  NoHeadEmptyRoleModel = 6,
-  HeadWear = 7,
-  NoBodyEmptyHeadRoleModel = 8,
-  ForeBackHeadwear = 9,
-  NormalFakeRole = 10,
-};
-
-enum class EKiruUnitType { Invalid = 0, Normal = 1 };
-
-enum class EKiruSceneType { Invalid = 0, Normal = 1 };
-
 // The names of an enumeration's members, indexed by value.
 template <class Kind>
 struct KindNames;
 
-template <>
-struct KindNames<EDropperType> {
-  static constexpr std::string_view kAll[] = {"Invalid", "Role",    "RoleClothes",
-                                              "Normal",  "Balloon", "RoleHeadwear"};
-};
+namespace detail {
 
-template <>
-struct KindNames<EHolderType> {
-  static constexpr std::string_view kAll[] = {"Invalid",
-                                              "RoleHolder",
-                                              "FakeRoleHolder",
-                                              "NoHeadEmptyBodyFakeRole",
-                                              "OnlyHeadwearRoleModelHolder",
-                                              "AreaDropperHolder",
-                                              "Normal",
-                                              "ReplaceHolder",
-                                              "ChangingRoomCenterWall",
-                                              "Stretcher",
-                                              "PostCardWall",
-                                              "MedalFrame",
-                                              "BandMedal",
-                                              "FoodPlate",
-                                              "Dustbin",
-                                              "NRoleNItems",
-                                              "Bouncing",
-                                              "SingleBar",
-                                              "DoubleBar",
-                                              "Anma",
-                                              "HorseFence",
-                                              "NItemNRoleDropper",
-                                              "Toilet",
-                                              "RaceHorse",
-                                              "MultiRangeAreaDropper",
-                                              "Playground",
-                                              "MoveCam",
-                                              "RewardPlatform",
-                                              "PingpangPlat",
-                                              "Photograph",
-                                              "NormalDart",
-                                              "PlacePlayEff",
-                                              "Pole",
-                                              "SwimmingJudge",
-                                              "MultiPoints",
-                                              "SwimmingPoolDropper",
-                                              "JumpPlate",
-                                              "BouncingJumpPlate",
-                                              "Barbell",
-                                              "LeftJumpPlate",
-                                              "Rings",
-                                              "BarPad",
-                                              "ReverseBarpad",
-                                              "ArrowTarget",
-                                              "BackPack",
-                                              "BasketballFrame",
-                                              "TCase"};
-};
+constexpr bool IsNumberedInTurn(std::initializer_list<int> values) {
+  int expected = 0;
+  for (const int value : values) {
+    if (value != expected++) return false;
+  }
+  return true;
+}
 
-template <>
-struct KindNames<EDraggerType> {
-  static constexpr std::string_view kAll[] = {"Invalid",
-                                              "ClothesDragger",
-                                              "HeadwearDragger",
-                                              "RoleDragger",
-                                              "Normal",
-                                              "FakeRoleDragger",
-                                              "EmptyHeadNoBodyFakeRole",
-                                              "EmptyBodyNoHeadFakeRole",
-                                              "PulseEffect",
-                                              "RaceHorse",
-                                              "Arrow",
-                                              "HorseWaterPot"};
-};
+}  // namespace detail
 
-template <>
-struct KindNames<EClickableType> {
-  static constexpr std::string_view kAll[] = {"Invalid"};
-};
+// Each kind is one table, `X(member, value)` a line, from which both the enumeration and its names are made:
+// a member cannot come without its name. Members are numbered in turn from 0, so that a name's place is its
+// value.
+#define KIRU_KIND_MEMBER(member, value) member = value,
+#define KIRU_KIND_NAME(member, value) #member,
+#define KIRU_KIND_VALUE(member, value) value,
+#define KIRU_KIND_TABLE(Kind, TABLE)                                    \
+  enum class Kind { TABLE(KIRU_KIND_MEMBER) };                          \
+  template <>                                                           \
+  struct KindNames<Kind> {                                              \
+    static constexpr std::string_view kAll[] = {TABLE(KIRU_KIND_NAME)}; \
+  };                                                                    \
+  static_assert(detail::IsNumberedInTurn({TABLE(KIRU_KIND_VALUE)}), #Kind " skips or repeats a value")
 
-template <>
-struct KindNames<EPlacerType> {
-  static constexpr std::string_view kAll[] = {"Invalid",
-                                              "RolePlacer",
-                                              "RoleRelatedPlacer",
-                                              "RoleClothes",
-                                              "RoleHeadWear",
-                                              "RoleHandable",
-                                              "Normal",
-                                              "balloon",
-                                              "Postcard",
-                                              "Medal",
-                                              "HorseFence",
-                                              "Saddle",
-                                              "GroundDeco",
-                                              "PingpangNet",
-                                              "Dart",
-                                              "PoleCover",
-                                              "RoleRelatedHeadwear",
-                                              "BandageGlove",
-                                              "Arrow",
-                                              "Barbell"};
-};
+// How a released unit falls.
+#define KIRU_DROPPER_TYPES(X) \
+  X(Invalid, 0)               \
+  X(Role, 1)                  \
+  X(RoleClothes, 2)           \
+  X(Normal, 3)                \
+  X(Balloon, 4)               \
+  X(RoleHeadwear, 5)
+KIRU_KIND_TABLE(EDropperType, KIRU_DROPPER_TYPES);
 
-template <>
-struct KindNames<EGenerateType> {
-  static constexpr std::string_view kAll[] = {"Invalid"};
-};
+// What takes other units onto itself. `Anma` is the massage bed (anmo), `PingpangPlat` the table-tennis
+// table.
+#define KIRU_HOLDER_TYPES(X)        \
+  X(Invalid, 0)                     \
+  X(RoleHolder, 1)                  \
+  X(FakeRoleHolder, 2)              \
+  X(NoHeadEmptyBodyFakeRole, 3)     \
+  X(OnlyHeadwearRoleModelHolder, 4) \
+  X(AreaDropperHolder, 5)           \
+  X(Normal, 6)                      \
+  X(ReplaceHolder, 7)               \
+  X(ChangingRoomCenterWall, 8)      \
+  X(Stretcher, 9)                   \
+  X(PostCardWall, 10)               \
+  X(MedalFrame, 11)                 \
+  X(BandMedal, 12)                  \
+  X(FoodPlate, 13)                  \
+  X(Dustbin, 14)                    \
+  X(NRoleNItems, 15)                \
+  X(Bouncing, 16)                   \
+  X(SingleBar, 17)                  \
+  X(DoubleBar, 18)                  \
+  X(Anma, 19)                       \
+  X(HorseFence, 20)                 \
+  X(NItemNRoleDropper, 21)          \
+  X(Toilet, 22)                     \
+  X(RaceHorse, 23)                  \
+  X(MultiRangeAreaDropper, 24)      \
+  X(Playground, 25)                 \
+  X(MoveCam, 26)                    \
+  X(RewardPlatform, 27)             \
+  X(PingpangPlat, 28)               \
+  X(Photograph, 29)                 \
+  X(NormalDart, 30)                 \
+  X(PlacePlayEff, 31)               \
+  X(Pole, 32)                       \
+  X(SwimmingJudge, 33)              \
+  X(MultiPoints, 34)                \
+  X(SwimmingPoolDropper, 35)        \
+  X(JumpPlate, 36)                  \
+  X(BouncingJumpPlate, 37)          \
+  X(Barbell, 38)                    \
+  X(LeftJumpPlate, 39)              \
+  X(Rings, 40)                      \
+  X(BarPad, 41)                     \
+  X(ReverseBarpad, 42)              \
+  X(ArrowTarget, 43)                \
+  X(BackPack, 44)                   \
+  X(BasketballFrame, 45)            \
+  X(TCase, 46)
+KIRU_KIND_TABLE(EHolderType, KIRU_HOLDER_TYPES);
 
-template <>
-struct KindNames<ECustomType> {
-  static constexpr std::string_view kAll[] = {"Invalid",
-                                              "DoNothing",
-                                              "Light_Ctrl_Receiver",
-                                              "Click_Light_Intensity_Ctrl",
-                                              "ClickChangeImage",
-                                              "DaytimeReceiveDaytime",
-                                              "ChangeSunMoon",
-                                              "MultiHolderCtrl",
-                                              "AnimatorTakeTurn",
-                                              "DBPlant",
-                                              "CaseDoor",
-                                              "InitTransformData",
-                                              "AnimatorChange",
-                                              "CaseDoorState",
-                                              "ChangingRoomCurtain",
-                                              "CurtainStatChange",
-                                              "ClockBroadcast",
-                                              "SyncClock",
-                                              "PowderContainer",
-                                              "MoveCamera",
-                                              "Marker",
-                                              "MinigameToy",
-                                              "Closestool",
-                                              "DragInfItems",
-                                              "ClickChangeShowHide",
-                                              "GameCtrl",
-                                              "GametoyCtrl",
-                                              "CheerToy",
-                                              "MarkerExtra",
-                                              "CameraFlare",
-                                              "Photo",
-                                              "PlayEffImme",
-                                              "OnOffChange",
-                                              "SwimmingValve",
-                                              "PoolCover",
-                                              "PoolValve",
-                                              "BaseballShooter",
-                                              "PostcardGame",
-                                              "ClickChangeSpImg",
-                                              "PostcardToy"};
-};
+// How a unit is picked up and moved.
+#define KIRU_DRAGGER_TYPES(X)   \
+  X(Invalid, 0)                 \
+  X(ClothesDragger, 1)          \
+  X(HeadwearDragger, 2)         \
+  X(RoleDragger, 3)             \
+  X(Normal, 4)                  \
+  X(FakeRoleDragger, 5)         \
+  X(EmptyHeadNoBodyFakeRole, 6) \
+  X(EmptyBodyNoHeadFakeRole, 7) \
+  X(PulseEffect, 8)             \
+  X(RaceHorse, 9)               \
+  X(Arrow, 10)                  \
+  X(HorseWaterPot, 11)
+KIRU_KIND_TABLE(EDraggerType, KIRU_DRAGGER_TYPES);
 
-template <>
-struct KindNames<EDropperCatcherType> {
-  static constexpr std::string_view kAll[] = {"Invalid",   "Normal",     "Balloon",
-                                              "MovingCam", "Playground", "DropPlayEff"};
-};
+#define KIRU_CLICKABLE_TYPES(X) X(Invalid, 0)
+KIRU_KIND_TABLE(EClickableType, KIRU_CLICKABLE_TYPES);
 
-template <>
-struct KindNames<ERollbackType> {
-  static constexpr std::string_view kAll[] = {"Invalid", "Holder", "Dispose", "Default"};
-};
+// How a dragged unit is set down on a holder.
+#define KIRU_PLACER_TYPES(X) \
+  X(Invalid, 0)              \
+  X(RolePlacer, 1)           \
+  X(RoleRelatedPlacer, 2)    \
+  X(RoleClothes, 3)          \
+  X(RoleHeadWear, 4)         \
+  X(RoleHandable, 5)         \
+  X(Normal, 6)               \
+  X(balloon, 7)              \
+  X(Postcard, 8)             \
+  X(Medal, 9)                \
+  X(HorseFence, 10)          \
+  X(Saddle, 11)              \
+  X(GroundDeco, 12)          \
+  X(PingpangNet, 13)         \
+  X(Dart, 14)                \
+  X(PoleCover, 15)           \
+  X(RoleRelatedHeadwear, 16) \
+  X(BandageGlove, 17)        \
+  X(Arrow, 18)               \
+  X(Barbell, 19)
+KIRU_KIND_TABLE(EPlacerType, KIRU_PLACER_TYPES);
 
-template <>
-struct KindNames<EEatType> {
-  static constexpr std::string_view kAll[] = {"Invalid", "Normal", "Nothing"};
-};
+#define KIRU_GENERATE_TYPES(X) X(Invalid, 0)
+KIRU_KIND_TABLE(EGenerateType, KIRU_GENERATE_TYPES);
 
-template <>
-struct KindNames<EKiruViewType> {
-  static constexpr std::string_view kAll[] = {"Invalid",
-                                              "Role",
-                                              "Clothes",
-                                              "Sprites",
-                                              "Custom",
-                                              "Skeleton",
-                                              "NoHeadEmptyRoleModel",
-                                              "HeadWear",
-                                              "NoBodyEmptyHeadRoleModel",
-                                              "ForeBackHeadwear",
-                                              "NormalFakeRole"};
-};
+// Scene props: whatever answers a tap in a way of its own.
+#define KIRU_CUSTOM_TYPES(X)       \
+  X(Invalid, 0)                    \
+  X(DoNothing, 1)                  \
+  X(Light_Ctrl_Receiver, 2)        \
+  X(Click_Light_Intensity_Ctrl, 3) \
+  X(ClickChangeImage, 4)           \
+  X(DaytimeReceiveDaytime, 5)      \
+  X(ChangeSunMoon, 6)              \
+  X(MultiHolderCtrl, 7)            \
+  X(AnimatorTakeTurn, 8)           \
+  X(DBPlant, 9)                    \
+  X(CaseDoor, 10)                  \
+  X(InitTransformData, 11)         \
+  X(AnimatorChange, 12)            \
+  X(CaseDoorState, 13)             \
+  X(ChangingRoomCurtain, 14)       \
+  X(CurtainStatChange, 15)         \
+  X(ClockBroadcast, 16)            \
+  X(SyncClock, 17)                 \
+  X(PowderContainer, 18)           \
+  X(MoveCamera, 19)                \
+  X(Marker, 20)                    \
+  X(MinigameToy, 21)               \
+  X(Closestool, 22)                \
+  X(DragInfItems, 23)              \
+  X(ClickChangeShowHide, 24)       \
+  X(GameCtrl, 25)                  \
+  X(GametoyCtrl, 26)               \
+  X(CheerToy, 27)                  \
+  X(MarkerExtra, 28)               \
+  X(CameraFlare, 29)               \
+  X(Photo, 30)                     \
+  X(PlayEffImme, 31)               \
+  X(OnOffChange, 32)               \
+  X(SwimmingValve, 33)             \
+  X(PoolCover, 34)                 \
+  X(PoolValve, 35)                 \
+  X(BaseballShooter, 36)           \
+  X(PostcardGame, 37)              \
+  X(ClickChangeSpImg, 38)          \
+  X(PostcardToy, 39)
+KIRU_KIND_TABLE(ECustomType, KIRU_CUSTOM_TYPES);
 
-template <>
-struct KindNames<EKiruUnitType> {
-  static constexpr std::string_view kAll[] = {"Invalid", "Normal"};
-};
+// What a falling unit lands on.
+#define KIRU_CATCHER_TYPES(X) \
+  X(Invalid, 0)               \
+  X(Normal, 1)                \
+  X(Balloon, 2)               \
+  X(MovingCam, 3)             \
+  X(Playground, 4)            \
+  X(DropPlayEff, 5)
+KIRU_KIND_TABLE(EDropperCatcherType, KIRU_CATCHER_TYPES);
 
-template <>
-struct KindNames<EKiruSceneType> {
-  static constexpr std::string_view kAll[] = {"Invalid", "Normal"};
-};
+// Where a unit goes once it is eaten or binned.
+#define KIRU_ROLLBACK_TYPES(X) \
+  X(Invalid, 0)                \
+  X(Holder, 1)                 \
+  X(Dispose, 2)                \
+  X(Default, 3)
+KIRU_KIND_TABLE(ERollbackType, KIRU_ROLLBACK_TYPES);
+
+// What eating does to a unit.
+#define KIRU_EAT_TYPES(X) \
+  X(Invalid, 0)           \
+  X(Normal, 1)            \
+  X(Nothing, 2)
+KIRU_KIND_TABLE(EEatType, KIRU_EAT_TYPES);
+
+// How a unit is drawn: the `assetType` of its asset row.
+#define KIRU_VIEW_TYPES(X)       \
+  X(Invalid, 0)                  \
+  X(Role, 1)                     \
+  X(Clothes, 2)                  \
+  X(Sprites, 3)                  \
+  X(Custom, 4)                   \
+  X(Skeleton, 5)                 \
+  X(NoHeadEmptyRoleModel, 6)     \
+  X(HeadWear, 7)                 \
+  X(NoBodyEmptyHeadRoleModel, 8) \
+  X(ForeBackHeadwear, 9)         \
+  X(NormalFakeRole, 10)
+KIRU_KIND_TABLE(EKiruViewType, KIRU_VIEW_TYPES);
+
+#define KIRU_UNIT_TYPES(X) \
+  X(Invalid, 0)            \
+  X(Normal, 1)
+KIRU_KIND_TABLE(EKiruUnitType, KIRU_UNIT_TYPES);
+
+#define KIRU_SCENE_TYPES(X) \
+  X(Invalid, 0)             \
+  X(Normal, 1)
+KIRU_KIND_TABLE(EKiruSceneType, KIRU_SCENE_TYPES);
 
 // Empty for a value that is no member.
 template <class Kind>
@@ -442,14 +285,9 @@ constexpr std::string_view KindName(Kind kind) {
   return index < names.size() ? names[index] : std::string_view{};
 }
 
-static_assert(KindName(EDropperType::RoleHeadwear) == "RoleHeadwear");
-static_assert(KindName(EHolderType::TCase) == "TCase");
-static_assert(KindName(EDraggerType::HorseWaterPot) == "HorseWaterPot");
-static_assert(KindName(EPlacerType::Barbell) == "Barbell");
-static_assert(KindName(ECustomType::PostcardToy) == "PostcardToy");
-static_assert(KindName(EDropperCatcherType::DropPlayEff) == "DropPlayEff");
-static_assert(KindName(ERollbackType::Default) == "Default");
-static_assert(KindName(EEatType::Nothing) == "Nothing");
-static_assert(KindName(EKiruViewType::NormalFakeRole) == "NormalFakeRole");
+#undef KIRU_KIND_TABLE
+#undef KIRU_KIND_VALUE
+#undef KIRU_KIND_NAME
+#undef KIRU_KIND_MEMBER
 
 }  // namespace kiru

@@ -1,10 +1,9 @@
 #include "platform/device.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/host.h"
+#include "platform/outside_json.h"
 
 namespace kiru {
 namespace {
@@ -24,11 +23,10 @@ void Device::SetDataFolder(std::filesystem::path folder) {
 }
 
 float Device::Preference(std::string_view key, float fallback) const {
-  const std::filesystem::path path = dataFolder_ / kPreferencesFile;
-  std::error_code error;
-  if (dataFolder_.empty() || !std::filesystem::is_regular_file(path, error)) return fallback;
-
-  const auto preferences = nlohmann::json::parse(std::ifstream(path), nullptr, /*allow_exceptions=*/false);
+  if (dataFolder_.empty()) return fallback;
+  const OutsideBytes file = ReadOutsideFile((dataFolder_ / kPreferencesFile).string());
+  if (file.Refused()) return fallback;
+  const nlohmann::json preferences = ParseOutsideJson(file.bytes).value;
   const auto found = preferences.find(key);
   return found != preferences.end() && found->is_number() ? found->get<float>() : fallback;
 }

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,7 +18,12 @@ using File = std::unique_ptr<std::FILE, CloseFile>;
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
 std::error_code WriteToDisk(const std::string& path, std::string_view bytes) {
-  const File file(std::fopen(path.c_str(), "wb"));
+  // Whatever lay at the path before (a left-over draft, or a pipe or link put there) is replaced, not opened.
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) return LastError();
+  const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (descriptor < 0) return LastError();
+  const File file(fdopen(descriptor, "wb"));
+  if (!file) close(descriptor);
   const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
                        std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
   return written ? std::error_code() : LastError();
@@ -25,14 +31,10 @@ std::error_code WriteToDisk(const std::string& path, std::string_view bytes) {
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  const File file(std::fopen(path.c_str(), "rb"));
-  if (!file) return std::nullopt;
-  std::string bytes;
-  char block[4096];
-  while (const size_t count = std::fread(block, 1, sizeof block, file.get())) bytes.append(block, count);
-  if (std::ferror(file.get())) return std::nullopt;
-  return bytes;
+std::optional<std::string> ReadWholeFile(const std::string& path, size_t mostBytes) {
+  OutsideBytes file = ReadOutsideFile(path, mostBytes);
+  if (file.Refused()) return std::nullopt;
+  return std::move(file.bytes);
 }
 
 std::error_code ReplaceFile(const std::string& path, std::string_view bytes) {

@@ -1,11 +1,10 @@
 #include "platform/settings.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/error.h"
 #include "platform/address.h"
-#include "platform/files.h"
+#include "platform/outside_json.h"
 
 namespace kiru {
 namespace {
@@ -54,30 +53,24 @@ std::string ReadValue(const Key& key, const nlohmann::json& value) {
 }  // namespace
 
 Settings ParseSettings(std::string_view json) {
-  nlohmann::json document;
-  try {
-    document = nlohmann::json::parse(json);
-  } catch (const nlohmann::json::exception& error) {
-    // The message begins with the library's own code in brackets.
-    const std::string_view message = error.what();
-    Fail("{}", message.substr(message.find(' ') + 1));
-  }
-  if (!document.is_object()) Fail("expected one JSON object");
+  const OutsideJson document = ParseOutsideJson(json);
+  if (document.Refused()) Fail("{}", document.refusal);
+  if (!document.value.is_object()) Fail("expected one JSON object");
 
   Settings settings;
-  for (const auto& [name, value] : document.items()) {
+  for (const auto& [name, value] : document.value.items()) {
     const auto key = std::ranges::find(kKeys, name, &Key::name);
-    if (key == std::end(kKeys)) Fail("unknown setting \"{}\"", name);
+    if (key == std::end(kKeys)) Fail("unknown setting {}", QuoteShort(name));
     settings.*key->field = ReadValue(*key, value);
   }
   return settings;
 }
 
 Settings LoadSettings(const std::filesystem::path& file) {
-  const std::optional<std::string> text = ReadWholeFile(file.string());
-  if (!text) Fail("cannot read {}", file.string());
+  const OutsideBytes text = ReadOutsideFile(file.string());
+  if (text.Refused()) Fail("cannot read {}: {}", file.string(), text.refusal);
   try {
-    return ParseSettings(*text);
+    return ParseSettings(text.bytes);
   } catch (const Error& error) {
     Fail("{}: {}", file.string(), error.what());
   }

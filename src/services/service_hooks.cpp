@@ -1,6 +1,7 @@
 #include "services/service_hooks.h"
 
 #include "engine/core/global.h"
+#include "engine/core/outside_file.h"
 #include "framework/app/app_hooks.h"
 #include "framework/time/frame_hub.h"
 #include "platform/ads/ad_network.h"
@@ -36,7 +37,8 @@ using StoreReply = std::function<void(std::string record)>;
 Routine LookUpRoutine(StoreReply reply) {
   const Settings& settings = Global<Settings>();
   std::optional<std::string> record;
-  Routine get = WebGet(settings.storeLookupAddress + settings.storeAppId, &record);
+  Routine get =
+      WebGet(settings.storeLookupAddress + settings.storeAppId, &record, kWebSeconds, kMostOutsideBytes);
   co_await get;
   if (record) reply(*record);
 }

@@ -22,10 +22,17 @@ kiru=(env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$prefix" SDL_VIDEODRIVE
   "$prefix/bin/kiru" --data-dir "$prefix/data")
 pack=$prefix/share/kiru/kiru.pack
 
-# The pack is opened first, so getting as far as the display means that it was found.
+# The pack is opened first, so getting as far as the display means that it was found and whole.
 refuses display "${kiru[@]}"
+# One flipped bit deep inside, where an atlas page or a sound lies.
+printf '\x5a' | dd of="$pack" bs=1 seek=$(($(stat -c %s "$pack") / 2)) conv=notrunc status=none
+refuses "kiru.pack is damaged" "${kiru[@]}"
 truncate --size=-1000 "$pack"
-refuses kiru.pack "${kiru[@]}"
+refuses "kiru.pack is damaged" "${kiru[@]}"
+# A pipe in the pack's place is refused, not waited on.
+rm "$pack"
+mkfifo "$pack"
+refuses "no regular file" timeout 20 "${kiru[@]}"
 rm "$pack"
 refuses "cannot find kiru.pack" "${kiru[@]}"
 
@@ -36,3 +43,6 @@ refuses "line 2" "$build/kiru-drive" --pack kiru-test.pack <<<$'show driver/yard
 settings=$prefix/settings.json
 echo '{"bannerAdId": 1}' >"$settings"
 refuses "settings.json: \"bannerAdId\" must be a text" "$build/kiru-drive" --settings "$settings" <<<"show driver/yard"
+rm "$settings"
+mkfifo "$settings"
+refuses "settings.json: it is no regular file" timeout 20 "$build/kiru-drive" --settings "$settings" <<<"show driver/yard"

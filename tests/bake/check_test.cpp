@@ -46,12 +46,21 @@ TEST_F(ContentCheck, MistakesNameFileLineAndReason) {
   for (const auto& [yaml, finding] : cases) EXPECT_THAT(FindingsIn(yaml), ElementsAre(StartsWith(finding)));
 }
 
-TEST_F(ContentCheck, FindsSoundConstantsThatHaveNoSound) {
+TEST_F(ContentCheck, FindsSoundAndUnitNumbersOfTheCodeThatNoContentHas) {
   const std::filesystem::path code = CacheFolder() / "code";
   WriteFileAtomically(code / "door.cpp", "constexpr SoundId kOpen{1};\nconstexpr SoundId kShut{2};\n");
-  const Engine engine({.pack = BakeFiles({{"a.yaml", "sounds: {1: {tone: 440}}"}})});
+  WriteFileAtomically(code / "ball.h",
+                      "constexpr UnitId kBall{5};\nconstexpr std::array kBoth{UnitId{5}, UnitId{6}};\n");
+  const Engine engine(
+      {.pack = BakeFiles(
+           {{"a.yaml", "sounds: {1: {tone: 440}}"},
+            {"toy.yaml", kToyKind},
+            {"ball.svg", "<svg><g id='body'><circle r='9'/></g></svg>"},
+            {"v.yaml", "things: {ball: {use: toy}}\nvenue: {id: 1}\nnode: {}\nplace: [ball: {id: 5}]"}})});
   EXPECT_THAT(check::CheckContent(code).All(),
-              ElementsAre(testing::EndsWith("door.cpp:2: no sounds: entry has the id 2")));
+              testing::UnorderedElementsAre(
+                  testing::EndsWith("door.cpp:2: no sounds: entry has the id 2"),
+                  testing::EndsWith("ball.h:2: no thing has the unit id 6: pin it with `id: 6`")));
 }
 
 }  // namespace

@@ -82,12 +82,19 @@ TEST_F(EventsTest, EachGroupIsDeliveredAsItStoodWhenItsTurnCame) {
   EXPECT_THAT(ear.heard, ElementsAre(1));
 }
 
-TEST_F(EventsTest, AFailingListenerEndsTheRaise) {
-  Events().AddEventListener<kBare>(&witness, [] { Fail("broken"); });
-  Events().AddEventListener<kBare>(&ear, &Ear::HearNothing);
-  EXPECT_THROW(Events().Dispatch<kBare>(), Error);
-  EXPECT_THAT(ear.heard, IsEmpty());
-  EXPECT_THROW(Events().CurrentEvent(), Error);
+TEST_F(EventsTest, AFailingListenerIsReportedAndTheRestStillHear) {
+  Events().AddEventListener<kNumber>(&ear, &Ear::Hear);
+  Events().AddEventListener<kNumber>(&witness, [](int) { Fail("broken"); });
+  Events().AddEventListener<kNumber>(&ear, [&](int number) { ear.heard.push_back(-number); });
+  Events().AddEventListener<kNumber>(&ear, &Ear::HearNothing);
+  Events().AddEventListener<kNumber>(&witness, [](int) -> Answer { Fail("broken answer"); });
+  Events().AddEventListener<kNumber>(&ear, [](int) -> Answer { return true; });
+
+  EXPECT_TRUE(Events().DispatchVal<kNumber>(3)) << "a failed answer is no answer";
+  EXPECT_THAT(ear.heard, ElementsAre(3, -3, 0));
+  EXPECT_THAT(TakeFailures(), ElementsAre(testing::HasSubstr("event 40: broken answer"),
+                                          testing::HasSubstr("event 40: broken")));
+  EXPECT_THROW(Events().CurrentEvent(), Error) << "the raise is over";
 }
 
 TEST_F(EventsTest, StoppingARaiseSparesOnlyTheStoppersOwnListeners) {

@@ -1,7 +1,10 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 #include "framework/data/data_manager.h"
 #include "framework/events/game_event_dispatcher.h"
@@ -140,6 +143,100 @@ TEST_F(SaveTest, AKillInMidWriteLeavesTheOldFile) {
   };
   EXPECT_EXIT(saveUntilKilled(), testing::KilledBySignal(SIGXFSZ), "");
   EXPECT_EQ(Read(), before);
+}
+
+// What a parent's tinkering can leave where a save should be. None of it is read; each is set aside with one
+// line, the profile starts afresh, and the next save writes a plain file in its place.
+TEST_F(SaveTest, WhatIsNoPlainFileOfSaneSizeIsSetAsideUnread) {
+  const std::string medals = (folder.Path() / "Minigame.dat").string();
+  std::ofstream(medals) << "kept";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    const char* says;
+  } cases[] = {
+      {"a pipe", [this] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, "no regular file"},
+      {"a link to a device", [this] { fs::create_symlink("/dev/zero", path); }, "no regular file"},
+      {"a folder", [this] { fs::create_directory(path); }, "folder"},
+      {"too large", [this] { Write(R"({"Datas":[{"enterGameTimes":3}]})" + std::string(1 << 20, ' ')); },
+       "larger than 1 MB"},
+  };
+  for (const auto& [what, make, says] : cases) {
+    SCOPED_TRACE(what);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+      if (entry.path().string().ends_with(".damaged")) fs::remove_all(entry.path());
+    }
+    make();
+    EXPECT_THAT(Load(), AllOf(IsOneLine(), HasSubstr(says), HasSubstr("Player.dat.damaged")));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(path + ".damaged")));
+    EXPECT_THAT(Player().GameBest, ElementsAre(0, 0, 0));
+    Events().Dispatch<QTRGameEvent::TRY_UPDATE_GAME_BEST>({1, 5});
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+    EXPECT_THAT(Read(), HasSubstr("[5,0,0]"));
+    fs::remove(path);
+  }
+  EXPECT_EQ(ReadWholeFile(medals), "kept");
+}
+
+// A pipe or a link left where the next save's draft goes is replaced, not written through.
+TEST_F(SaveTest, ADraftInTheWayIsReplaced) {
+  const TempFolder elsewhere;
+  const std::string target = (elsewhere.Path() / "target").string();
+  std::ofstream(target) << "untouched";
+  Load();
+  for (const bool pipe : {true, false}) {
+    fs::remove(path + ".tmp");
+    if (pipe) {
+      ASSERT_EQ(mkfifo((path + ".tmp").c_str(), 0644), 0);
+    } else {
+      fs::create_symlink(target, path + ".tmp");
+    }
+    Events().Dispatch<QTRGameEvent::TRY_UPDATE_GAME_BEST>({2, pipe ? 7 : 8});
+    EXPECT_THAT(Read(), HasSubstr(pipe ? "[0,7,0]" : "[0,8,0]"));
+  }
+  EXPECT_EQ(ReadWholeFile(target), "untouched");
+}
+
+// A score or a medal count that no play could have won is read as the nearest that one could, and the file
+// is written again as it is now read.
+TEST_F(SaveTest, AScoreNoGameAwardsIsBroughtWithinReach) {
+  Write(R"({"Datas":[{"enterGameTimes":2,"GameBest":[-2147483648,2147483647,40]}]})");
+  EXPECT_THAT(Load(), AllOf(IsOneLine(), HasSubstr("only in part")));
+  EXPECT_THAT(Player().GameBest, ElementsAre(0, PlayerData::kMostScore, 40));
+  EXPECT_EQ(Player().enterGameTimes, 2);
+  EXPECT_THAT(Read(), HasSubstr(fmt::format("[0,{},40]", PlayerData::kMostScore)));
+  Events().Dispatch<QTRGameEvent::TRY_UPDATE_GAME_BEST>({3, 2147483647});
+  EXPECT_EQ(Player().BestOf(3), PlayerData::kMostScore);
+}
+
+// A wide file, of many records or of many members, is read in time that grows with its length alone.
+TEST_F(SaveTest, AWideFileIsReadInLinearTime) {
+  const auto secondsToLoad = [this](const std::string& text) {
+    Write(text);
+    const auto start = std::chrono::steady_clock::now();
+    Load();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  const std::function<std::string(int)> shapes[] = {
+      [](int count) {
+        std::string records;
+        for (int i = 0; i < count; ++i) records += i ? ",{}" : "{}";
+        return R"({"Datas":[)" + records + "]}";
+      },
+      [](int count) {
+        std::string members;
+        for (int i = 0; i < count; ++i) members += fmt::format(R"({}"m{}":0)", i ? "," : "", i);
+        return R"({"Datas":[{)" + members + "}]}";
+      },
+  };
+  for (const auto& shape : shapes) {
+    // The larger is near the greatest size a save may have.
+    const double small = secondsToLoad(shape(20000));
+    const double large = secondsToLoad(shape(80000));
+    SCOPED_TRACE(fmt::format("{:.3f} s for a quarter of the records, {:.3f} s for them all", small, large));
+    EXPECT_LT(large, std::max(small, 0.005) * 10);
+    EXPECT_LT(large, 2.0);
+  }
 }
 
 TEST_F(SaveTest, UnitRecordsSurviveALongFile) {

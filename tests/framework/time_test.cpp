@@ -62,11 +62,35 @@ TEST_F(TimeTest, DelayCallFollowsGameTimeAndWaitHandleRealTime) {
   EXPECT_THAT(witness.Take(), ElementsAre("game"));
 }
 
+// Notes the frame before and after waiting on WaitForFrames(frames).
+Routine FramesApart(int frames, std::vector<int>* seen) {
+  seen->push_back(Time().FrameCount());
+  Routine wait = WaitForFrames(frames);
+  co_await wait;
+  seen->push_back(Time().FrameCount());
+}
+
+TEST_F(TimeTest, AFrameWaitCountsItsFirstCheckAsAFrame) {
+  for (const auto& [frames, apart] : {std::pair{0, 0}, {1, 0}, {2, 1}, {3, 2}}) {
+    std::vector<int> seen;
+    StartRoutine(witness, FramesApart(frames, &seen));
+    Step(4);
+    ASSERT_EQ(seen.size(), 2u) << frames;
+    EXPECT_EQ(seen[1] - seen[0], apart) << frames;
+  }
+  std::vector<int> frames;
+  XFrameUtils::DelayCall(witness, Frames{3}, [&] { frames.push_back(Time().FrameCount()); });
+  const int start = Time().FrameCount();
+  Step(4);
+  EXPECT_THAT(frames, ElementsAre(start + 2)) << "a delayed call by frames waits alike";
+}
+
 TEST_F(TimeTest, DelaysOutlastAHiddenOwnerButNotADestroyedOne) {
   const Ref<Script> hidden = Node::Make("hidden")->Add<Script>();
   const Ref<Script> destroyed = Node::Make("destroyed")->Add<Script>();
   for (const Ref<Script>& owner : {hidden, destroyed}) {
-    XFrameUtils::DelayCall(*owner, Frames{2}, witness.Noting(owner->GetNode().Name()));
+    // Both are due two frames on.
+    XFrameUtils::DelayCall(*owner, Frames{3}, witness.Noting(owner->GetNode().Name()));
     WaitHandle::StartAfterFrames(*owner, 2, witness.Noting(owner->GetNode().Name()));
   }
   hidden->GetNode().SetActive(false);

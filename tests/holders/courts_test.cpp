@@ -251,6 +251,16 @@ TEST_F(RacketHallTest, ACameraStaysOnItsCarpetAndTakesItsPlaceInDepth) {
   EXPECT_LT(OrderOf("tv_cameras", "target/orange"), Unit("deer")->RenderOrder().OrderMin);
 }
 
+// The holder numbers a lifted camera by the shared walk, which meets every node below the camera twice.
+TEST_F(RacketHallTest, ALiftedCameraIsNumberedByTheSharedWalkAboveTheVenue) {
+  LookAt(9);
+  const int top = CurScene().RenderOrder().OrderMax;
+  DragPart("tv_cameras", "target/mint", {13, -3.4f});
+  EXPECT_EQ(OrderOf("tv_cameras", "target/mint/picture"), top + 3);
+  EXPECT_EQ(OrderOf("tv_cameras", "target/mint/flash/burst"), top + 5);
+  Up(0);
+}
+
 TEST_F(RacketHallTest, ATappedCameraFlashesForAWhile) {
   LookAt(9);
   const auto flash = Unit("tv_cameras")->TrsKiru()->Require<Animator>("target/mint/flash");
@@ -332,6 +342,19 @@ TEST_F(StadiumTest, ASkyCameraKeepsToItsRangeAndTheLowerIsInFront) {
   Up(0);
   EXPECT_THAT(NodeOf("sky_cameras", "target/pink"), IsNear2D(-1, 2.2f));
   EXPECT_GT(OrderOf("sky_cameras", "target/pink"), OrderOf("sky_cameras", "target/sun"));
+}
+
+// The prop numbers each picture of a lifted camera once, from just above the venue.
+TEST_F(StadiumTest, ALiftedSkyCameraNumbersEachPictureOnce) {
+  const int top = CurScene().RenderOrder().OrderMax;
+  DragPart("sky_cameras", "target/pink", {-2, 3});
+  for (const auto& [path, order] : {std::pair{"target/pink/body", 2},
+                                    {"target/pink/body/left", 3},
+                                    {"target/pink/body/right", 4},
+                                    {"target/pink/flash/burst", 5}}) {
+    EXPECT_EQ(OrderOf("sky_cameras", path), top + order) << path;
+  }
+  Up(0);
 }
 
 TEST_F(StadiumTest, ASkyCameraKnowsItsSizeAndTheCornersOfItsRangeAsTheyWereWhenFirstAsked) {

@@ -55,11 +55,22 @@ TEST_F(GymTest, ApparatusPosesARoleUntilItLeavesAndRefusesThings) {
   }
 }
 
-TEST_F(GymTest, TheRingsFallSilentForAMinigame) {
+TEST_F(GymTest, TheRingsAreSilentOutOfSightAndHeardAgainWhileTheSwingGoesOn) {
   DropOn("rabbit", "rings", 4);
   EXPECT_TRUE(IsSounding(kSwing));
   Unit("rings")->SceneToMinigame();
   EXPECT_FALSE(IsSounding(kSwing));
+  Unit("rings")->MinigameToScene();
+  EXPECT_TRUE(IsSounding(kSwing));
+
+  Events().Dispatch<EGameEvent::RESET_CURRENT_SCENE_STATE>(Interact().CurScene());
+  EXPECT_FALSE(IsSounding(kSwing));
+  LeaveAndComeBack();
+  EXPECT_TRUE(RoleBodyOf(*Unit("rabbit"))->IfDoubleBar);
+  EXPECT_TRUE(IsSounding(kSwing));
+  Carry("rabbit", {3, -5});
+  LeaveAndComeBack();
+  EXPECT_FALSE(IsSounding(kSwing)) << "nobody swings";
 }
 
 TEST_F(GymTest, TheTrampolineBouncesFromItsBedUntilTheBouncerIsTakenOff) {

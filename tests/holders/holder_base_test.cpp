@@ -4,6 +4,8 @@
 #include "engine/anim/armature.h"
 #include "framework/events/game_event_dispatcher.h"
 #include "holders/kiru_holder_decorator.h"
+#include "holders/kiru_holder_normal.h"
+#include "interact/kind_registry.h"
 #include "interact/toy_box_test.h"
 #include "roles/body/role_body.h"
 #include "roles/holders/kiru_holder_role.h"
@@ -13,6 +15,7 @@ namespace {
 
 constexpr int kWorkbench = 935;
 constexpr int kAttic = 902;
+constexpr int kNewKindRoom = 936;
 
 // Stands that differ only in their rows: see tests/content/holders/workbench.yaml.
 class HolderBaseTest : public ToyBoxTest {
@@ -76,6 +79,19 @@ TEST_F(HolderBaseTest, ANormalHolderSeatsOnlyWhatIsOnItsPointAndStandsUpWhatever
   EXPECT_THAT(heard, testing::ElementsAre("stand", "sit", "stand", "stand"));
 }
 
+// The ratio is applied while the drop's shrink back to the unit's own scale is still running.
+TEST_F(HolderBaseTest, AHoldersScaleRatioOutlastsTheShrinkOfTheDrop) {
+  const float own = Unit("peg")->DefaultScale().x;
+  for (const auto& [stand, scale] :
+       {std::pair{"shrinking", 0.5f}, {"point_first", 1.0f}, {"shrinking", 0.5f}}) {
+    Carry("peg", PositionOf(stand) + Vec2(0, 0.3f), 0.2f);
+    ASSERT_EQ(CarrierOf("peg"), stand);
+    EXPECT_NEAR(Unit("peg")->TrsKiru()->LocalScale().x, own * scale, 1e-4f) << "on " << stand;
+    Wait(1);
+    EXPECT_NEAR(Unit("peg")->TrsKiru()->LocalScale().x, own * scale, 1e-4f) << "on " << stand << " later";
+  }
+}
+
 TEST_F(HolderBaseTest, AUnitPickedUpOnItsWayHomeStaysWithTheFinger) {
   Carry("homing", {-4, -3});
   Events().Dispatch<EGameEvent::ROLLBACK_TARGET_UNIT>(Unit("homing")->UnitIndex());
@@ -104,22 +120,20 @@ TEST_F(HolderBaseTest, AUnitComesHomeInAPuffOfSmokeOnlyFromItsHomesOwnVenue) {
   EXPECT_EQ(CarrierOf("homing"), "home");
 }
 
-TEST_F(HolderBaseTest, ARoleOnAKeepingHolderStaysBehindInTheVenueAndOnAnyOtherGoesToTheDrawer) {
+// The holders that keep a role in their venue are the town's own: see keeping_holders_test.cpp.
+TEST_F(HolderBaseTest, ARoleOnAnOrdinaryHolderGoesToTheDrawerAndComesBackToItsPlace) {
   Object listener;
   int returns = 0;
   Events().AddEventListener<EGameEvent::RETURN_ROLE_BACK_TO_ROLE_PANEL>(&listener, [&] { ++returns; });
-  for (const auto& [stand, staysBehind] : {std::pair{"keeper", true}, {"point_first", false}}) {
-    DropOn("rabbit", stand);
-    const KiruIndex rabbit = Unit("rabbit")->UnitIndex();
-    const Ref<AbsKiruScene> workbench = Interact().CurScene();
-    const int returnsBefore = returns;
-    Enter(kAttic);
-    EXPECT_EQ(static_cast<bool>(workbench->FindUnit(rabbit)), staysBehind) << stand;
-    EXPECT_EQ(returns - returnsBefore, staysBehind ? 0 : 1) << stand;
-    Enter(kWorkbench);
-    if (const Ref<Node> later = FindActive("buttons/postpone")) Tap(later);  // The rating prompt.
-    EXPECT_EQ(CarrierOf("rabbit"), stand);
-  }
+  DropOn("rabbit", "point_first");
+  const KiruIndex rabbit = Unit("rabbit")->UnitIndex();
+  const Ref<AbsKiruScene> workbench = Interact().CurScene();
+  Enter(kAttic);
+  EXPECT_FALSE(workbench->FindUnit(rabbit));
+  EXPECT_EQ(returns, 1);
+  Enter(kWorkbench);
+  if (const Ref<Node> later = FindActive("buttons/postpone")) Tap(later);  // The rating prompt.
+  EXPECT_EQ(CarrierOf("rabbit"), "point_first");
 }
 
 TEST_F(HolderBaseTest, AHolderThatGoesLetsARoleOnItFallAndTakesAllElseAlong) {
@@ -144,6 +158,27 @@ TEST_F(HolderBaseTest, AHolderThatGoesLetsARoleOnItFallAndTakesAllElseAlong) {
 }
 
 // Kinds built on the normal holder answer its number unless they have their own.
+// A kind that is built on the normal holder and says nothing of its number answers its own, not the normal
+// one's.
+TEST(HolderKindTest, ANewKindOnTheNormalHolderAnswersItsOwnNumber) {
+  constexpr auto kNewKind = static_cast<EHolderType>(89);
+  class NewKind final : public KiruHolderNormal {
+    using KiruHolderNormal::KiruHolderNormal;
+  };
+  class Room : public ToyBoxTest {
+    void TestBody() override {}
+
+   public:
+    Ref<KiruHolderDecorator> Build() {
+      Launch();
+      Kinds().Add<NewKind>(kNewKind);
+      Enter(kNewKindRoom);
+      return BehaviourOf<KiruHolderDecorator>("new_kind");
+    }
+  } room;
+  EXPECT_EQ(room.Build()->HolderType(), kNewKind);
+}
+
 TEST(HolderKindTest, EveryHolderInTheTownAnswersItsKindsNumber) {
   class Town : public ToyBoxTest {
     void TestBody() override {}

@@ -7,6 +7,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "minigames/clumsy_child.h"
 #include "minigames/frame/mini_game_manager.h"
 #include "minigames/game_test.h"
@@ -95,6 +96,34 @@ TEST_F(BasketballTest, OnlyNearlyUprightSwipesGoStraightUp) {
     misses.push_back(missed);
   }
   EXPECT_EQ(Crosses(), misses);
+}
+
+TEST_F(BasketballTest, TheFingerShowsTheSwipeOnlyWhileABallWaitsForIt) {
+  Game(kGame);
+  Ref<Node> hint;
+  for (const Ref<Node>& root : Ball()->GetScene()->Roots()) {
+    if (root->Name() == "hint") hint = root;
+  }
+  ASSERT_TRUE(hint);
+  const auto hinted = [&] { return hint->IsActive(); };
+  Until("the countdown",
+        [this] { return RequireActive("ui/countdown")->Require<GameStartCountDown>()->ifCountingDown; });
+  EXPECT_FALSE(hinted()) << "not over the countdown";
+  AwaitReady();
+  Step();
+  EXPECT_TRUE(hinted());
+
+  const Pixel from = BallPixel();
+  Down(0, from);
+  Move(0, Pixel{from.x, from.y - 40});
+  EXPECT_FALSE(hinted()) << "not under the finger that swipes";
+  Move(0, Pixel{from.x, from.y - kSwipeLength});
+  Up(0);
+  Wait(0.5f);
+  EXPECT_FALSE(hinted()) << "not while the ball flies";
+  AwaitReady();
+  Step();
+  EXPECT_TRUE(hinted()) << "back with the next ball";
 }
 
 TEST_F(BasketballTest, SwipesThatDoNotClimbOrComeTooEarlyThrowNothing) {

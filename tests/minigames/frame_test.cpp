@@ -1,14 +1,20 @@
+#include <fmt/ranges.h>
+
+#include <algorithm>
 #include <fstream>
+#include <limits>
 
 #include "engine/anim/armature.h"
 #include "engine/assets/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "framework/audio/audio_module.h"
 #include "framework/data/rows.h"
 #include "framework/events/game_event_dispatcher.h"
 #include "framework/panels/gui_module.h"
+#include "framework/save/player_manager.h"
 #include "minigames/frame/game_pictures.h"
 #include "minigames/frame/mini_game_manager.h"
 #include "minigames/game_test.h"
@@ -45,6 +51,9 @@ TEST_F(MedalStoreTest, EveryGameHasAnEntryWhateverTheFileHolds) {
       {R"({"Datas":[{"Medals":[{"golden":4}]}]})", 4, "has medals for 1 of 12 games", 1},
       // Damaged and short: a line for each.
       {R"({"Datas":[{"Medals":[{"golden":4,"sliver":"x"}]}]})", 4, "can be read only in part", 2},
+      // More than any child could win, or fewer than none.
+      {R"({"Datas":[{"Medals":[{"golden":2147483647,"copper":-3}]}]})", GameData::kMostMedals,
+       "can be read only in part", 2},
   };
   Relaunch();
   for (const auto& [file, gold, says, lines] : cases) {
@@ -142,6 +151,103 @@ TEST_F(HubTest, EveryGameHasItsPicturesAndAPreviewThatMoves) {
   }
 }
 
+// --- The way back
+
+class ReturnTest : public GameTest {
+ protected:
+  void SetUp() override {
+    Venue(kClubhouse);
+    venueMusic = Audio().CurBgmId();
+    ASSERT_NE(venueMusic, kNoSound);
+  }
+  // The game that is up, whether a scene's script or a panel.
+  static Ref<IMiniGame> Played() {
+    for (const Ref<Node>& root : Scenes().AllRoots()) {
+      for (const Ref<IMiniGame>& game : root->GetAllInChildren<IMiniGame>()) return game;
+    }
+    return nullptr;
+  }
+  void Lose() { GameResultPage::Instance()->ShowResult(Played(), 0, 0, GameResultPage::kNoMedalRank); }
+  void AwaitVenue() {
+    Until("the venue", [] {
+      return !Games().PlayedGame() && FindActive("UIKiruInteract") &&
+             Gui().CurShowPanelID() != UIPanelID::Loading;
+    });
+  }
+
+  SoundId venueMusic = kNoSound;
+};
+
+TEST_F(ReturnTest, TheVenuesMusicComesBackAfterEveryGameByEveryRoad) {
+  using namespace MiniGameId;
+  const struct {
+    int id;
+    const char* back;  // the game's own button, for the games that have one while they are played
+  } games[] = {
+      {kGymnastics, "UIGameTicao/btn_back"},
+      {kPingPong, nullptr},
+      {kBadminton, nullptr},
+      {kHorseRace, "ui/back"},
+      {kArchery, nullptr},
+      {kSwimming, nullptr},
+      {kBaseball, nullptr},
+      {kRunning, nullptr},
+      {kVolleyball, "UIVolleyball/back"},
+      {kTennis, "UITennis/back"},
+      {kBasketball, "ui/back"},
+      {kFootball, nullptr},
+  };
+  for (const auto& [id, back] : games) {
+    SCOPED_TRACE(id);
+    Game(id);
+    Wait(1);
+    const SoundId gameMusic = Audio().CurBgmId();
+    EXPECT_NE(gameMusic, venueMusic);
+
+    Lose();
+    Restart();
+    Wait(1);
+    EXPECT_EQ(Audio().CurBgmId(), gameMusic) << "played again, a game keeps its own music";
+    Lose();
+    GoBack();
+    AwaitVenue();
+    EXPECT_EQ(Audio().CurBgmId(), venueMusic) << "from the result page";
+
+    StartMiniGame(id);
+    const Ref<Node> introBack = Until("UIGameIntro")->Require("main/btn_back");  // hidden: nobody sees it
+    introBack->SetActive(true);
+    Until("the transition to lift", [] { return !Gui().GetExistedPanel(UIPanelID::MiniGameLoading); });
+    Tap(introBack);
+    Until("the intro card to close", [] { return !Gui().GetExistedPanel(UIPanelID::GameIntro); });
+    EXPECT_FALSE(Games().PlayedGame());
+    EXPECT_EQ(Audio().CurBgmId(), venueMusic) << "by the intro card's back";
+
+    if (!back) continue;
+    Game(id);
+    Wait(1);
+    Tap(back);
+    AwaitVenue();
+    EXPECT_EQ(Audio().CurBgmId(), venueMusic) << "by the game's own back";
+  }
+}
+
+TEST_F(ReturnTest, AToyThatWasPlayingWhenTheGameBeganPlaysOnAfterIt) {
+  const auto radioPlays = [] {
+    return std::ranges::any_of(Audio().LiveSounds(), [](const auto& live) {
+      return live.first.AssetPath == "sounds/music_box_loop";
+    });
+  };
+  Look(0);
+  Tap("radio");
+  ASSERT_TRUE(radioPlays());
+  Game(MiniGameId::kArchery);
+  EXPECT_FALSE(radioPlays());
+  Lose();
+  GoBack();
+  AwaitVenue();
+  EXPECT_TRUE(radioPlays());
+}
+
 // --- The result page
 
 class ResultPageTest : public GameTest {
@@ -212,6 +318,25 @@ TEST_F(ResultPageTest, ACountThatWasCutShortDoesNotReachTheNextResult) {
   ShowResult(0, 1);
   Wait(4);
   EXPECT_EQ(AwaitResult().score, 0);
+}
+
+// A best that no game awards, from a tampered file, is counted from and shown as one that a game could.
+TEST_F(ResultPageTest, ABestFromATamperedFileCountsAndShowsAsAPossibleOne) {
+  for (const int tampered : {std::numeric_limits<int>::min(), -1, std::numeric_limits<int>::max()}) {
+    SCOPED_TRACE(tampered);
+    std::vector<int> best(12, 0);
+    best[game->GameId() - 1] = tampered;
+    std::ofstream(DataFolder() / "Player.dat")
+        << fmt::format(R"({{"Datas":[{{"enterGameTimes":3,"GameBest":[{}]}}]}})", fmt::join(best, ","));
+    game.reset();
+    Relaunch();
+    game = Create<FakeGame>();
+    GameResultPage::Check();
+    ShowResult(40, 1);
+    const Result result = AwaitResult(20);
+    EXPECT_EQ(result.score, 40);
+    EXPECT_EQ(result.best, tampered > 0 ? PlayerData::kMostScore : 40);
+  }
 }
 
 TEST_F(ResultPageTest, ALossWinsNoMedalAndShowsItsOwnScore) {

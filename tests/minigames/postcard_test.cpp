@@ -1,4 +1,6 @@
+#include "drive/target.h"
 #include "engine/assets/sprite.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
@@ -108,6 +110,52 @@ TEST_F(PostcardTest, StickersPlacedWithSeveralFingersComeBackAsAPostcardThatCanB
   Up(0);
   Wait(1.5f);
   EXPECT_TRUE(board->ContainedUnits().Contains(postcard->UnitIndex())) << "the postcard hangs on the board";
+}
+
+// The board is near enough to the easel that a child carries a new card there on the narrowest screen without
+// the room scrolling, and a card pinned anywhere on it, even at a corner, lies on the board.
+TEST_F(PostcardTest, AMadePostcardIsPinnedNearTheEaselAndWithinTheBoard) {
+  constexpr float kNarrowestView = 5.4f * 2 * 4 / 3;
+  const Ref<IKiruUnit> board = UnitNamed(CurScene(), "postcard_board");
+  const Ref<IKiruUnit> easel = UnitNamed(CurScene(), "easel");
+  const Rect wall = board->TrsKiru()->Require<SpriteRenderer>("picture")->WorldBounds();
+  const Rect maker = easel->TrsKiru()->Require("collider")->Get<Collider>()->WorldBounds();
+  EXPECT_LE(std::max(wall.max.x, maker.max.x) - std::min(wall.min.x, maker.min.x), kNarrowestView);
+
+  for (const Vec2 corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
+    SceneCam().JumpTo(maker.Center().x);
+    Step();
+    OpenDesigner();
+    Tap("btn_done");
+    Until("the designer closes", [this] { return !card; });
+    Wait(2);
+    const Ref<IKiruUnit> postcard = UnitsOf(CurScene(), kPostcardId).back();
+    const Pixel from = Target(postcard->TrsKiru()->Require("collider")).Aim();
+    Down(0, from);
+    Move(0, Pixel{from.x + 30, from.y - 30});
+    Move(0, Pixel{from.x + 60, from.y - 60});
+    SceneCam().JumpTo(wall.Center().x);
+    Step();
+    // Let go in that corner, with both the point where it is let go and its foot, by which it is pinned, on
+    // the board.
+    const float footBelow = postcard->TrsDropRoot()->Position().y -
+                            postcard->TrsKiru()->Require("placeRoot/polygon/foot")->Position().y;
+    const Vec2 low = wall.min + Vec2(0.3f, 0.3f + footBelow), high = wall.max - 0.3f;
+    const Vec2 spot{corner.x > 0 ? high.x : low.x, corner.y > 0 ? high.y : low.y};
+    // Its drop point, where it hangs from the finger, goes to the spot.
+    for (const float seconds : {0.3f, 0.05f}) {
+      const Vec2 hang =
+          Vec2(postcard->TrsDropRoot()->Position() - postcard->TrsKiru()->Position()) + Vec2(0, 1);
+      Glide(0, Pixel::FromScreen(SceneCam().KiruCam()->WorldToScreen(spot - hang)), seconds);
+    }
+    Up(0);
+    Wait(1.5f);
+    ASSERT_TRUE(board->ContainedUnits().Contains(postcard->UnitIndex()))
+        << "at corner " << corner.x << ", " << corner.y;
+    const Rect pinned = postcard->TrsKiru()->Require<SpriteRenderer>("frame")->WorldBounds();
+    EXPECT_TRUE(wall.Contains(pinned.min) && wall.Contains(pinned.max))
+        << "at corner " << corner.x << ", " << corner.y << " the card hangs past the board";
+  }
 }
 
 TEST_F(PostcardTest, AStickerIsHeldStillOrPulledUpToBeTakenAndScrollsWhenSwipedSideways) {

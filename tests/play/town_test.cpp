@@ -6,6 +6,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sorting.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/ui/pointer_events.h"
 #include "framework/audio/audio_module.h"
@@ -21,6 +22,7 @@
 #include "interact/toy_box_test.h"
 #include "minigames/toys/minigame_toy.h"
 #include "minigames/toys/postcard_toys.h"
+#include "props/light/change_time_sprite_receiver.h"
 #include "roles/holders/kiru_holder_role.h"
 #include "shell/drawer_hands.h"
 
@@ -287,6 +289,63 @@ TEST_P(VenueTest, EveryPictureIsGivenItsTurnInTheDrawingOrder) {
       EXPECT_NE(renderer->SortingOrder(), 0) << node.Path() << " is drawn behind the whole venue";
     }
   }
+}
+
+// Out of doors the night falls on the ground as well as on the sky. The venue's own backdrop has no night
+// look, so whatever is drawn under an open sky belongs to a unit, and the scenery to one that answers the
+// time of day.
+TEST_P(VenueTest, UnderAnOpenSkyTheGroundHasANightLookToo) {
+  const auto isSky = [](const auto& entry) { return entry.second->KiruUnitCfg().unitName == "outdoor_sky"; };
+  if (!std::ranges::any_of(CurScene().SceneUnitDict, isSky))
+    GTEST_SKIP() << "indoors, the lamps and windows tell the time";
+  const auto inAUnit = [](const Node& node) {
+    return std::ranges::any_of(CurScene().SceneUnitDict,
+                               [&](const auto& entry) { return node.IsUnder(*entry.second->TrsKiru()); });
+  };
+  for (const Ref<Renderer>& renderer :
+       CurScene().KiruScene()->GetAllInChildren<Renderer>(Include::Inactive)) {
+    const Node& node = renderer->GetNode();
+    EXPECT_TRUE(inAUnit(node)) << node.Path() << " keeps its daylight at night";
+  }
+  const auto isScenery = [&](const auto& entry) {
+    return !isSky(entry) && entry.second->template GetTargetBehaviourDecorator<ChangeTimeSpriteReceiver_CB>();
+  };
+  EXPECT_TRUE(std::ranges::any_of(CurScene().SceneUnitDict, isScenery))
+      << "nothing on the ground turns to night";
+}
+
+// The sun and the moon show through a window, or stand in the open sky: never half on the wall or the ground.
+TEST_P(VenueTest, TheSunAndMoonIsInAWindowOrInTheSky) {
+  const auto named = [](std::string_view name) {
+    return std::ranges::find_if(CurScene().SceneUnitDict, [&](const auto& entry) {
+      return entry.second->KiruUnitCfg().unitName == name;
+    });
+  };
+  const auto sun = named("sun_moon");
+  ASSERT_NE(sun, CurScene().SceneUnitDict.end()) << "no sun and moon";
+  std::optional<Rect> disc;
+  for (const Ref<Collider>& collider : sun->second->AllColliders()) {
+    if (collider->IsActiveAndEnabled())
+      disc = disc ? disc->Union(collider->WorldBounds()) : collider->WorldBounds();
+  }
+  ASSERT_TRUE(disc) << "the sun and moon cannot be touched";
+
+  if (const auto sky = named("outdoor_sky"); sky != CurScene().SceneUnitDict.end()) {
+    EXPECT_GT(disc->min.y, sky->second->TrsKiru()->Position().y)
+        << "the sun and moon sinks below the horizon";
+    return;
+  }
+  const auto inside = [&](const Rect& pane) { return pane.Contains(disc->min) && pane.Contains(disc->max); };
+  bool inAWindow = false;
+  for (const auto& [index, unit] : CurScene().SceneUnitDict) {
+    for (const Ref<SpriteRenderer>& sprite :
+         unit->TrsKiru()->GetAllInChildren<SpriteRenderer>(Include::Inactive)) {
+      inAWindow |= sprite->GetNode().Name() == "view" && inside(sprite->WorldBounds());
+    }
+  }
+  EXPECT_TRUE(inAWindow) << fmt::format(
+      "the sun and moon at ({:.1f}, {:.1f}) hangs on the wall, not in a window", disc->Center().x,
+      disc->Center().y);
 }
 
 TEST_P(VenueTest, IsCheapToDrawAllAlong) {

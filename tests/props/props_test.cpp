@@ -181,19 +181,35 @@ TEST_F(PropsTest, StartLightsTakeOneStepPerTapAndFinishItFirst) {
   }
 }
 
-TEST_F(PropsTest, TheRadioPlaysOneTuneAtATimeAndNoneOnceLeft) {
+TEST_F(PropsTest, TheRadioIsSilentOutOfSightAndTakesUpTheStationItShowsOnReturn) {
   Enter(kDen);
+  const Ref<Animator> radio = PartOf<Animator>("radio");
+  const auto plays = [&](const char* state, const char* tune) {
+    Wait(0.1f);
+    EXPECT_EQ(radio->StateName(), state);
+    for (const char* each : {"music_box_loop", "radio_calypso"})
+      EXPECT_EQ(IsSounding(each), tune && std::string_view(each) == tune) << each;
+  };
+  LeaveAndComeBack();
+  plays("quiet", nullptr);
+
   TapUnit("radio");
-  EXPECT_TRUE(IsSounding("music_box_loop"));
+  plays("sway", "music_box_loop");
   Unit("radio")->SceneToMinigame();
-  EXPECT_FALSE(IsSounding("music_box_loop"));
+  plays("sway", nullptr);
+  Unit("radio")->MinigameToScene();
+  plays("sway", "music_box_loop");
+
   TapUnit("radio");
-  EXPECT_TRUE(IsSounding("radio_calypso"));
-  TapUnit("radio");
-  EXPECT_FALSE(IsSounding("radio_calypso"));
-  TapUnit("radio");
+  plays("dance", "radio_calypso");
   Leave();
-  EXPECT_FALSE(IsSounding("music_box_loop"));
+  plays("dance", nullptr);
+  LeaveAndComeBack();
+  plays("dance", "radio_calypso");
+  TapUnit("radio");
+  plays("quiet", nullptr);
+  LeaveAndComeBack();
+  plays("quiet", nullptr);
 }
 
 TEST_F(PropsTest, FiguresFinishTheirAnswerAndGoBackToIdling) {

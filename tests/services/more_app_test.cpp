@@ -44,6 +44,15 @@ class MoreAppTest : public GameContentTest {
       ++brokenRequests;
       response.set_content("\x89PNG nonsense", "image/png");
     });
+    // A picture of measures given in its name, as small a file as its measures allow.
+    server.Get(R"(/(\d+)x(\d+)\.png)", [this](const httplib::Request& request, httplib::Response& response) {
+      const std::filesystem::path file = folder.Path() / (request.matches[0].str().substr(1));
+      WritePng(TransparentBitmap(std::stoi(request.matches[1]), std::stoi(request.matches[2])), file);
+      response.set_content(*ReadWholeFile(file, 64 << 20), "image/png");
+    });
+    server.Get("/deep", [](const auto&, httplib::Response& response) {
+      response.set_content(std::string(8 << 20, '['), "application/json");
+    });
     server.Get("/slow", [](const auto&, auto&) { std::this_thread::sleep_for(500ms); });
     server.Get("/escape",
                [png](const auto&, auto& response) { response.set_redirect("file://" + png.string()); });
@@ -186,6 +195,36 @@ TEST_F(MoreAppTest, EachListHoldsTheBadgeItShowsAndTheLastToLetGoDestroysIt) {
   Step();
   EXPECT_FALSE(firstBadge) << "the first badge outlived the icons that showed it";
   EXPECT_TRUE(secondBadge);
+}
+
+// A picture larger than a screen is refused by its header, and one that is only larger than a slot is kept at
+// the size of the slot, so that a server's pictures cost the game no more than the icons it shows.
+TEST_F(MoreAppTest, APictureIsKeptNoLargerThanItsSlot) {
+  Serve(fmt::format(R"({{"baseUrl": "{}", "apps": [{{"icon": "4096x4096.png"}}, {{"icon": "1000x500.png"}},)"
+                    R"({{"icon": "3.png"}}]}})",
+                    base));
+  Load();
+  StepUntil([this] { return root->Require("r/item_1/target")->IsActive(); });
+  Step(10);
+  EXPECT_FALSE(root->Require("r/item_0/target")->IsActive());
+  const Ref<Sprite> wide = root->Require<Image>("r/item_1/target")->GetSprite();
+  ASSERT_TRUE(wide);
+  EXPECT_EQ(wide->GetTexture()->Width(), 215);
+  EXPECT_NEAR(root->Require<UiRect>("r/item_1/target")->Size().x, 215, 0.01);
+}
+
+// An answer of 8 MB of nesting is given up as it arrives, and nothing of it is built.
+TEST_F(MoreAppTest, AHugeOrDeepAnswerIsGivenUpQuickly) {
+  Global<Settings>().moreAppsAddress = base + "deep";
+  const auto start = std::chrono::steady_clock::now();
+  Load();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+  EXPECT_THAT(root->Require("r")->Children(), IsEmpty());
+  for (const size_t size : {size_t{8} << 20, ServerData::kMostAnswerBytes}) {
+    const auto parseStart = std::chrono::steady_clock::now();
+    EXPECT_FALSE(ServerData::Parse(std::string(size, '[')));
+    EXPECT_LT(std::chrono::steady_clock::now() - parseStart, 100ms) << size;
+  }
 }
 
 TEST_F(MoreAppTest, ARequestTimesOutAndNeverReadsALocalFile) {

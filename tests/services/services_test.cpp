@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "drive/play_test.h"
@@ -54,6 +56,44 @@ TEST(SettingsTest, AMistakeIsNamed) {
   for (const auto& [json, message] : cases) {
     EXPECT_THAT([json = json] { ParseSettings(json); }, testing::ThrowsMessage<Error>(HasSubstr(message)));
   }
+}
+
+// A publisher's file is quoted in a refusal only as far as a line can hold.
+TEST(SettingsTest, AMistakeIsQuotedShort) {
+  const std::string huge(1 << 19, 'k');
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({")" + huge + R"(": "x"})", R"(unknown setting "kkkk)"},
+      {R"({"bannerAdId": )" + huge + "}", "invalid literal"},
+      {R"({"bannerAdId": ")" + huge, "syntax error"},
+      {std::string(100000, '['), "nested deeper than"},
+      {R"({"bannerAdId": "x"})" + std::string(1 << 20, ' '), "larger than 1 MB"},
+  };
+  for (const auto& [json, message] : cases) {
+    SCOPED_TRACE(message);
+    try {
+      ParseSettings(json);
+      ADD_FAILURE() << "accepted";
+    } catch (const Error& error) {
+      EXPECT_THAT(error.what(), HasSubstr(message));
+      EXPECT_LT(std::string_view(error.what()).size(), 200u);
+    }
+  }
+}
+
+// Neither the settings nor the analytics file can be a pipe that the start waits on for ever.
+TEST_F(ServicesTest, APipeForAFileIsRefusedAtOnce) {
+  const std::string pipe = DataFolder() / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  EXPECT_THAT([&] { LoadSettings(pipe); }, testing::ThrowsMessage<Error>(HasSubstr("no regular file")));
+
+  LaunchEmpty();
+  Global<Settings>().analyticsFile = pipe;
+  testing::internal::CaptureStderr();
+  Analytics().Start();
+  Wait(0.1f);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              AllOf(HasSubstr("cannot write analytics"), HasSubstr("no regular file")));
+  Analytics().EnterScene("gym");
 }
 
 TEST_F(ServicesTest, OnlyWebAndStoreAddressesAreOpened) {

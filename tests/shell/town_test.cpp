@@ -1,6 +1,7 @@
 #include <set>
 
 #include "drive/play_test.h"
+#include "drive/target.h"
 #include "engine/anim/armature.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
@@ -11,6 +12,7 @@
 #include "framework/audio/audio_module.h"
 #include "framework/data/data_manager.h"
 #include "framework/events/game_event_dispatcher.h"
+#include "framework/panels/gui_module.h"
 #include "framework/save/player_manager.h"
 #include "interact/kiru_interact_manager.h"
 #include "shell/map/bigmap_manager.h"
@@ -87,6 +89,60 @@ TEST_F(TownTest, EveryDoorCanBeWalkedIntoAndLeftAgain) {
     PutAvatarAt(house.returnPosition);
     Wait(0.5f);
     ASSERT_FALSE(Town().ifSuspended);
+  }
+}
+
+// However the child comes to stand on a door's mat, the door opens.
+TEST_P(TownAtWidthTest, StandingAnywhereOnADoorMatOpensTheDoor) {
+  constexpr float kInset = 0.05f;
+  for (const Ref<MapHousePoint>& house : Town().MapHousePoints.Values()) {
+    const Vec2 door = house->NodeRoot->Position();
+    Ref<Armature> mat;
+    for (const Ref<Node>& decoration : Town().MapRoot->Require("map/db")->Children()) {
+      const Ref<Armature> figure = decoration->Get<Armature>();
+      if (!figure || !figure->FindSlot("mat")) continue;
+      if (!mat ||
+          Distance(Vec2(decoration->Position()), door) < Distance(Vec2(mat->GetNode().Position()), door))
+        mat = figure;
+    }
+    ASSERT_TRUE(mat) << "door " << house->NodeRoot->Name() << " has no mat";
+    // All of the mat that beckons, at every moment of its beckoning.
+    const Rect trigger = house->NodeRoot->Require<Collider>("")->WorldBounds();
+    for (int moment = 0; moment < 12; ++moment, Wait(0.1f)) {
+      const Rect figure = mat->WorldBounds();
+      EXPECT_TRUE(trigger.Contains(figure.min) && trigger.Contains(figure.max))
+          << "door " << house->NodeRoot->Name() << " is met on part of its mat only";
+    }
+    const Rect drawn = mat->FindSlot("mat").WorldBounds();
+    const Vec2 middle = drawn.Center(), half = drawn.Size() / 2.0f - kInset;
+    for (const Vec2 spot : {middle, middle - Vec2(half.x, 0), middle + Vec2(half.x, 0),
+                            middle - Vec2(0, half.y), middle + Vec2(0, half.y)}) {
+      const Vec2 at = Town().MapRoot->ToLocal({spot, 0});
+      PutAvatarAt(kOpenRoad);
+      PutAvatarAt(at);
+      Wait(0.5f);
+      EXPECT_TRUE(Town().ifSuspended)
+          << "door " << house->NodeRoot->Name() << " stays shut at " << at.x << ", " << at.y;
+      if (Town().ifSuspended) {
+        Until("the cover to go", [] { return Gui().CurShowPanelID() != UIPanelID::Loading; });
+        Map();
+        Wait(1);
+      }
+    }
+  }
+}
+
+// They do nothing, but a child may press them all the same: big enough to hit, and not in front of a door.
+TEST_P(TownAtWidthTest, ThePanelsButtonsAreBigAndStandOnNoHouse) {
+  constexpr float kLeastButton = 130;
+  for (const char* button : {"tl/btn_bag", "tl/btn_map"}) {
+    const Rect pressed = *PixelBounds(*Until(button));
+    EXPECT_GE(std::min(pressed.Size().x, pressed.Size().y), kLeastButton) << button;
+    for (const std::string_view house :
+         {"racket_hall", "stable", "ballpark", "stadium", "ball_court", "clubhouse", "gym", "pool"}) {
+      const std::optional<Rect> drawn = PixelBounds(*Town().MapRoot->Require("map/sprites")->Require(house));
+      EXPECT_FALSE(drawn && drawn->Overlaps(pressed)) << button << " is on the " << house;
+    }
   }
 }
 

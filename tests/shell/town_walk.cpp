@@ -58,7 +58,9 @@ std::vector<Vec2> FindWay(Vec2 start, Vec2 goal) {
   using Cell = std::pair<int, int>;
   constexpr Cell kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
   const auto pointOf = [&](Cell cell) { return goal + Vec2(cell.first, cell.second) * kCellSize; };
-  const std::vector<Rect> obstacles = Obstacles();
+  // One that the walker already stands in, such as a door it has just been put on, does not hold it in.
+  std::vector<Rect> obstacles = Obstacles();
+  std::erase_if(obstacles, [&](const Rect& obstacle) { return obstacle.Contains(start); });
 
   std::map<Cell, Cell> towardsGoal{{Cell{}, Cell{}}};
   for (std::deque<Cell> open{Cell{}}; !open.empty(); open.pop_front()) {

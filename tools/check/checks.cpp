@@ -20,7 +20,7 @@ Findings CheckContent(const std::filesystem::path& code) {
   CheckDocuments(findings);
   if (!findings.Try([] { Tables().LoadAll(); })) return findings;
   for (const auto check : kRowChecks) check(findings);
-  if (!code.empty()) CheckSoundConstants(code, findings);
+  if (!code.empty()) CheckCodeConstants(code, findings);
   return findings;
 }
 

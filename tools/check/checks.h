@@ -19,6 +19,7 @@ void CheckBehaviours(Findings& findings);
 void CheckRoles(Findings& findings);
 void CheckVenues(Findings& findings);
 
-void CheckSoundConstants(const std::filesystem::path& code, Findings& findings);
+// The sound and unit numbers that the sources name (SoundId, UnitId) must have rows.
+void CheckCodeConstants(const std::filesystem::path& code, Findings& findings);
 
 }  // namespace kiru::check

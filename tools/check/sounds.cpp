@@ -1,6 +1,3 @@
-#include <fstream>
-#include <regex>
-
 #include "check/checks.h"
 #include "check/row_check.h"
 #include "engine/assets/asset_library.h"
@@ -18,23 +15,6 @@ void CheckSounds(Findings& findings) {
     ExpectRow(tables.p_kiruAudio, row.cn.value, at["cn"]);
     ExpectRow(tables.p_kiruAudio, row.en.value, at["en"]);
   });
-}
-
-void CheckSoundConstants(const std::filesystem::path& code, Findings& findings) {
-  const std::regex constant(R"(\bSoundId ?\w*\{([1-9]\d{0,8})\})");
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(code)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream file(entry.path());
-    std::string line;
-    for (int number = 1; std::getline(file, line); ++number) {
-      if (line.find("SoundId") == std::string::npos) continue;
-      for (std::sregex_iterator match(line.begin(), line.end(), constant), end; match != end; ++match) {
-        if (Tables().p_kiruAudio.Dict.Find(std::stoi(match->str(1)))) continue;
-        findings.Add(fmt::format("{}:{}: no sounds: entry has the id {}", entry.path().string(), number,
-                                 match->str(1)));
-      }
-    }
-  }
 }
 
 }  // namespace kiru::check

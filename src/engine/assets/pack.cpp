@@ -5,32 +5,67 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <xxhash.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "engine/core/bytes.h"
 #include "engine/core/error.h"
+#include "engine/core/outside_file.h"
 
-// The file is the signature, the number of entries, an index of (kind, path, order, size), and then the
-// entries' bytes in the same order. Opening it touches the index only.
+// The file is the signature, a hash of all that follows it, the number of entries, an index of (kind, path,
+// order, size), and then the entries' bytes in the same order. Opening it reads the whole file once for the
+// hash, without keeping it in memory, and then touches the index only.
 namespace kiru {
 namespace {
 
 // Raised when the format of the file or of an entry changes, so that a game never reads an older pack.
-constexpr std::string_view kSignature = "pack 3\r\n";
+constexpr std::string_view kSignature = "pack 4\r\n";
+constexpr size_t kHashBlock = 1 << 20;
+
+using Hash = XXH64_hash_t;
+
+// Read through a small buffer rather than the mapping, so that the check leaves nothing resident.
+Hash HashOfFile(int descriptor, size_t from, size_t to) {
+  const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(), XXH3_freeState);
+  if (!state || XXH3_64bits_reset(state.get()) != XXH_OK) Fail("there is no memory to check it");
+  std::vector<char> block(kHashBlock);
+  for (size_t at = from; at < to;) {
+    const ssize_t count =
+        pread(descriptor, block.data(), std::min(block.size(), to - at), static_cast<off_t>(at));
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) Fail("it cannot be read: {}", count < 0 ? std::strerror(errno) : "it ends early");
+    XXH3_64bits_update(state.get(), block.data(), static_cast<size_t>(count));
+    at += static_cast<size_t>(count);
+  }
+  return XXH3_64bits_digest(state.get());
+}
 
 std::string_view MapFile(const std::string& file) {
-  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) Fail("cannot open the content pack {}: {}", file, std::strerror(errno));
-  struct stat status {};
-  void* address = fstat(descriptor, &status) == 0
-                      ? mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE, descriptor, 0)
-                      : MAP_FAILED;
-  close(descriptor);
-  if (address == MAP_FAILED) Fail("the content pack {} is empty or cannot be read", file);
-  return {static_cast<const char*>(address), static_cast<size_t>(status.st_size)};
+  const OpenedFile opened = OpenRegularFile(file, O_RDONLY);
+  if (!opened.refusal.empty()) Fail("cannot open the content pack {}: {}", file, opened.refusal);
+  const int descriptor = opened.file.Get();
+  const size_t size = opened.size;
+  try {
+    constexpr size_t kHeader = kSignature.size() + sizeof(Hash);
+    std::string header(kHeader, '\0');
+    if (size < kHeader || pread(descriptor, header.data(), kHeader, 0) != static_cast<ssize_t>(kHeader))
+      Fail("it is cut short");
+    ByteReader in(header);
+    if (in.ReadBytes(kSignature.size()) != kSignature) Fail("it has the wrong signature");
+    if (in.Read<Hash>() != HashOfFile(descriptor, kHeader, size)) Fail("its contents do not match its hash");
+  } catch (const Error& error) {
+    Fail("the content pack {} is damaged: {}", file, error.what());
+  }
+  void* address = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+  if (address == MAP_FAILED) Fail("the content pack {} cannot be read: {}", file, std::strerror(errno));
+  return {static_cast<const char*>(address), size};
 }
 
 // Of every pack that is open, so that memory outside them is never given back by mistake.
@@ -85,7 +120,7 @@ Pack::~Pack() {
 
 void Pack::ReadIndex() {
   ByteReader in(mapping_);
-  if (in.ReadBytes(kSignature.size()) != kSignature) Fail("it has the wrong signature");
+  in.ReadBytes(kSignature.size() + sizeof(Hash));
   std::vector<uint32_t> sizes;
   for (auto count = in.Read<uint32_t>(); count > 0; --count) {
     entries_.push_back({in.Read<PackKind>(), in.ReadText(), in.Read<uint32_t>(), {}});
@@ -132,9 +167,19 @@ void PackWriter::Write(const std::string& file) const {
     index.Write(entry.order);
     index.Write(static_cast<uint32_t>(entry.bytes.size()));
   }
+  const std::string indexBytes = index.Take();
+  const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(), XXH3_freeState);
+  XXH3_64bits_reset(state.get());
+  XXH3_64bits_update(state.get(), indexBytes.data(), indexBytes.size());
+  for (const auto& [key, entry] : entries_)
+    XXH3_64bits_update(state.get(), entry.bytes.data(), entry.bytes.size());
+  const Hash hash = XXH3_64bits_digest(state.get());
+
   const std::string draft = file + ".draft";
   std::ofstream out(draft, std::ios::binary);
-  out << kSignature << index.Take();
+  out << kSignature;
+  out.write(reinterpret_cast<const char*>(&hash), sizeof hash);
+  out << indexBytes;
   for (const auto& [key, entry] : entries_) out << entry.bytes;
   out.close();
   if (!out) Fail("cannot write {}", draft);

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/error.h"
 #include "engine/core/object.h"
 
 namespace kiru {
@@ -132,12 +133,12 @@ class ListenerList {
   std::shared_ptr<std::vector<Entry>> listeners_;
 };
 
-// An event that many can listen to.
+// An event that many can listen to. A listener that fails is reported, and the rest still hear the raise.
 template <class... Args>
 class Signal : public ListenerList<void(Args...)> {
  public:
   void Raise(Args... args) const {
-    this->ForEach([&](const auto& listener) { listener(args...); });
+    this->ForEach([&](const auto& listener) { Guarded("a signal's listener", [&] { listener(args...); }); });
   }
 };
 

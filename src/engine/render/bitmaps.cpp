@@ -2,23 +2,87 @@
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cstdint>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "engine/core/error.h"
+#include "engine/core/routine.h"
 
 namespace kiru {
 namespace {
 
-constexpr int kLongestDecodedSide = 4096;
 constexpr int kAlpha = 3;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
+// Length, type and checksum.
+constexpr size_t kPngChunkFrame = 12;
+constexpr size_t kInflateBlock = 64 << 10;
 
 // The decoder knows many more formats, but pictures come from the network, so it is shown only these two.
 bool IsPngOrJpeg(std::string_view file) {
-  return file.starts_with("\x89PNG\r\n\x1A\n") || file.starts_with("\xFF\xD8\xFF");
+  return file.starts_with(kPngSignature) || file.starts_with("\xFF\xD8\xFF");
+}
+
+uint32_t BigEndian32(std::string_view bytes) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[i]);
+  return value;
+}
+
+// How many bytes a PNG's image data may unpack to: a filter byte and the packed samples of each row, with
+// room to spare for the seven passes of an interlaced picture.
+uint64_t MostUnpackedBytes(std::string_view header) {
+  const uint64_t width = BigEndian32(header.substr(0, 4));
+  const uint64_t height = BigEndian32(header.substr(4, 4));
+  const int depth = static_cast<uint8_t>(header[8]);
+  const int channels =
+      std::array{1, 0, 3, 1, 2, 0, 4}.at(std::min<size_t>(static_cast<uint8_t>(header[9]), 6));
+  const uint64_t rowBytes = (width * std::max(channels, 1) * depth + 7) / 8 + 1;
+  return 2 * rowBytes * height + 1024;
+}
+
+// stb's decoder reserves room for a chunk by the length it claims, and for image data by doubling as it
+// unpacks, before it finds out that the file is short or the data too much. So every chunk is measured
+// against the file first, and the image data is unpacked once without being kept.
+bool PngStaysInBounds(std::string_view file) {
+  std::string_view rest = file.substr(kPngSignature.size());
+  uint64_t mostUnpacked = 0;
+  z_stream stream{};
+  if (inflateInit(&stream) != Z_OK) return false;
+  const Finally end([&stream] { inflateEnd(&stream); });
+  std::vector<Bytef> sink(kInflateBlock);
+  uint64_t unpacked = 0;
+  bool finished = false;
+  while (rest.size() >= kPngChunkFrame) {
+    const uint32_t length = BigEndian32(rest);
+    if (length > rest.size() - kPngChunkFrame) return false;
+    const std::string_view type = rest.substr(4, 4);
+    const std::string_view data = rest.substr(8, length);
+    rest.remove_prefix(kPngChunkFrame + length);
+    if (type == "IHDR" && length >= 13) mostUnpacked = MostUnpackedBytes(data);
+    if (type == "IEND") return true;
+    if (type != "IDAT" || finished) continue;
+    if (mostUnpacked == 0) return false;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    while (stream.avail_in > 0 && !finished) {
+      stream.next_out = sink.data();
+      stream.avail_out = static_cast<uInt>(sink.size());
+      const int status = inflate(&stream, Z_NO_FLUSH);
+      if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) return false;
+      unpacked += sink.size() - stream.avail_out;
+      if (unpacked > mostUnpacked) return false;
+      finished = status == Z_STREAM_END;
+      if (status == Z_BUF_ERROR && stream.avail_out != 0) break;
+    }
+  }
+  return false;
 }
 
 // Replaces each colour channel by `convert(channel, alpha)`.
@@ -53,14 +117,16 @@ Bitmap Crop(const Bitmap& bitmap, const PixelRect& rect) {
   return part;
 }
 
-std::optional<Bitmap> DecodeImage(std::string_view file) {
+std::optional<Bitmap> DecodeImage(std::string_view file, int mostSide) {
   if (!IsPngOrJpeg(file) || file.size() > INT_MAX) return std::nullopt;
   const auto* bytes = reinterpret_cast<const stbi_uc*>(file.data());
   const int size = static_cast<int>(file.size());
   int width = 0;
   int height = 0;
   if (!stbi_info_from_memory(bytes, size, &width, &height, nullptr)) return std::nullopt;
-  if (std::max(width, height) > kLongestDecodedSide) return std::nullopt;
+  if (width <= 0 || height <= 0 || std::max(width, height) > std::min(mostSide, kLongestDecodedSide))
+    return std::nullopt;
+  if (file.starts_with(kPngSignature) && !PngStaysInBounds(file)) return std::nullopt;
 
   const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
       stbi_load_from_memory(bytes, size, &width, &height, nullptr, kBytesPerPixel), stbi_image_free);
@@ -69,6 +135,36 @@ std::optional<Bitmap> DecodeImage(std::string_view file) {
   std::copy_n(decoded.get(), bitmap.rgba.size(), bitmap.rgba.begin());
   ConvertColors(bitmap, [](int channel, int alpha) { return (channel * alpha + 127) / 255; });
   return bitmap;
+}
+
+Bitmap ShrinkToFit(Bitmap bitmap, int longestSide) {
+  const int longest = std::max(bitmap.width, bitmap.height);
+  if (longest <= longestSide || longestSide <= 0) return bitmap;
+  const auto scaled = [&](int side) {
+    return std::max(1, static_cast<int>((static_cast<int64_t>(side) * longestSide + longest / 2) / longest));
+  };
+  Bitmap small = TransparentBitmap(scaled(bitmap.width), scaled(bitmap.height));
+  // Each pixel is the mean of the source pixels whose columns and rows map onto it; the colours are
+  // premultiplied, so the mean is a true blend.
+  for (int row = 0; row < small.height; ++row) {
+    const int top = row * bitmap.height / small.height;
+    const int bottom = std::max(top + 1, (row + 1) * bitmap.height / small.height);
+    for (int column = 0; column < small.width; ++column) {
+      const int left = column * bitmap.width / small.width;
+      const int right = std::max(left + 1, (column + 1) * bitmap.width / small.width);
+      std::array<uint32_t, kBytesPerPixel> sum{};
+      for (int y = top; y < bottom; ++y) {
+        const uint8_t* pixel = &bitmap.rgba[PixelOffset(bitmap, left, y)];
+        for (int x = left; x < right; ++x, pixel += kBytesPerPixel) {
+          for (int i = 0; i < kBytesPerPixel; ++i) sum[i] += pixel[i];
+        }
+      }
+      const uint32_t count = static_cast<uint32_t>((bottom - top) * (right - left));
+      uint8_t* out = &small.rgba[PixelOffset(small, column, row)];
+      for (int i = 0; i < kBytesPerPixel; ++i) out[i] = static_cast<uint8_t>((sum[i] + count / 2) / count);
+    }
+  }
+  return small;
 }
 
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& path) {

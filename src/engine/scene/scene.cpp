@@ -39,7 +39,8 @@ void Scene::OnDestroy() {
 
 std::shared_ptr<SceneOperation> SceneManager::Load(std::string_view name, LoadMode mode) {
   if (!Assets().GetPack().Find(Template::kPackKind, ScenePath(name))) Fail("there is no scene '{}'", name);
-  return Ask([this, name = std::string(name), mode] { LoadNow(name, mode); });
+  return Ask([this, name = std::string(name), mode] { LoadNow(name, mode); },
+             mode == LoadMode::Single ? std::string(name) : "");
 }
 
 std::shared_ptr<SceneOperation> SceneManager::Unload(std::string_view name) {
@@ -93,15 +94,26 @@ void SceneManager::RunOperations() {
     operation.progress = SceneOperation::kReadyProgress;
     if (!operation.allowActivation) return;
     requests_.erase(requests_.begin());
-    Guarded("a change of scene", request.perform);
+    if (request.essential.empty()) {
+      Guarded("a change of scene", request.perform);
+    } else {
+      try {
+        request.perform();
+      } catch (const std::exception& error) {
+        requests_.clear();
+        Fail("the scene '{}' cannot be shown: {}", request.essential, error.what());
+      }
+    }
     operation.progress = 1;
     operation.isDone = true;
     Guarded("a change of scene", [&] { operation.completed.Raise(); });
   }
 }
 
-std::shared_ptr<SceneOperation> SceneManager::Ask(Action perform) {
-  return requests_.emplace_back(Request{std::make_shared<SceneOperation>(), std::move(perform)}).operation;
+std::shared_ptr<SceneOperation> SceneManager::Ask(Action perform, std::string essential) {
+  return requests_
+      .emplace_back(Request{std::make_shared<SceneOperation>(), std::move(perform), std::move(essential)})
+      .operation;
 }
 
 void SceneManager::LoadNow(const std::string& name, LoadMode mode) {

@@ -45,7 +45,9 @@ struct SceneOperation {
 
 class SceneManager final : public Object {
  public:
-  // Loads the template "scenes/<name>". Throws at once when there is none.
+  // Loads the template "scenes/<name>". Throws at once when there is none. A Single load that fails when
+  // its frame comes leaves the game nothing it means to show, so that failure ends the frame, and the game,
+  // with an Error rather than a report.
   std::shared_ptr<SceneOperation> Load(std::string_view name, LoadMode mode = LoadMode::Single);
   // Does nothing when no such scene is loaded by then.
   std::shared_ptr<SceneOperation> Unload(std::string_view name);
@@ -82,8 +84,10 @@ class SceneManager final : public Object {
   struct Request {
     std::shared_ptr<SceneOperation> operation;
     Action perform;
+    // Empty unless its failure is the end of the game; then the scene's name.
+    std::string essential;
   };
-  std::shared_ptr<SceneOperation> Ask(Action perform);
+  std::shared_ptr<SceneOperation> Ask(Action perform, std::string essential = "");
   void LoadNow(const std::string& name, LoadMode mode);
   void UnloadNow(Scene& scene);
   void UnloadAll();

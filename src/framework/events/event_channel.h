@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <exception>
 #include <optional>
 #include <type_traits>
 
@@ -34,6 +35,9 @@ template <class Handler, class Data>
 concept HandlerOf = std::is_void_v<typename detail::HandlerTraits<Handler>::Parameter> ||
     std::same_as<typename detail::HandlerTraits<Handler>::Parameter, Data>;
 
+// On the failure channel, naming the event.
+void ReportListenerFailure(const CEvent& event, const std::exception& error);
+
 class EventChannelBase {
  public:
   virtual ~EventChannelBase() = default;
@@ -57,17 +61,20 @@ class EventChannel final : public EventChannelBase {
 
   void Deliver(CEvent& event, const Data& data) const {
     const auto call = [&](const auto& listener) {
-      if (event.CanBeDisptached(listener.Owner())) listener(data);
+      if (event.CanBeDisptached(listener.Owner())) Heard(event, [&] { listener(data); });
     };
     dataListners.ForEach(call);
     listners.ForEach(call);
   }
 
+  // A listener that fails gives no answer.
   bool CollectAnswers(CEvent& event, const Data& data) const {
     Answer verdict;
     const auto ask = [&](const auto& listener) {
       if (!event.CanBeDisptached(listener.Owner())) return;
-      if (const Answer answer = listener(data)) verdict = verdict.value_or(true) && *answer;
+      Answer answer;
+      Heard(event, [&] { answer = listener(data); });
+      if (answer) verdict = verdict.value_or(true) && *answer;
     };
     rvdlistners.ForEach(ask);
     rvlistners.ForEach(ask);
@@ -77,6 +84,16 @@ class EventChannel final : public EventChannelBase {
   void Clear() override { *this = {}; }
 
  private:
+  // One listener that fails is reported and ends only its own part: the others of the raise still hear it.
+  template <class Call>
+  static void Heard(const CEvent& event, Call call) {
+    try {
+      call();
+    } catch (const std::exception& error) {
+      ReportListenerFailure(event, error);
+    }
+  }
+
   ListenerList<void(const Data&)> dataListners, listners;
   ListenerList<Answer(const Data&)> rvdlistners, rvlistners;
 };

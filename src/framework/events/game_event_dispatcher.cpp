@@ -1,5 +1,7 @@
 #include "framework/events/game_event_dispatcher.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/error.h"
 
 namespace kiru {
@@ -27,5 +29,11 @@ EventChannel<std::any>& GameEventDispatcher::ChannelNamed(std::string_view name)
 }
 
 GameEventDispatcher& Events() { return Global<GameEventDispatcher>(); }
+
+void ReportListenerFailure(const CEvent& event, const std::exception& error) {
+  const std::string where = event.Name().empty() ? fmt::format("a listener of event {}", event.Id())
+                                                 : fmt::format("a listener of event '{}'", event.Name());
+  ReportFailure(where, error.what());
+}
 
 }  // namespace kiru

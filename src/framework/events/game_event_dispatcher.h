@@ -21,7 +21,8 @@ namespace kiru {
 //
 // A raise is synchronous and allocates nothing. Listeners that take the payload run first, then those that
 // take nothing, each group in the order of adding and as it stood when its turn came: a listener removed
-// meanwhile still runs, one whose target was destroyed never does. A listener that throws ends the raise.
+// meanwhile still runs, one whose target was destroyed never does. A listener that fails is reported on the
+// failure channel, and the rest still hear the raise.
 class GameEventDispatcher {
  public:
   // `handler` is a method of `target`, or a lambda that listens for as long as `target` lives. It takes the

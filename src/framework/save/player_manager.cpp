@@ -62,7 +62,8 @@ void PlayerManager::UpdateDaytimeState(int dayTime) {
 }
 
 void PlayerManager::UpdateMiniGameBestHandle(const DKValue<int, int>& result) {
-  const auto [gameId, score] = result;
+  const int score = std::clamp(result.value, 0, PlayerData::kMostScore);
+  const int gameId = result.key;
   if (!HasEntry(playerData.GameBest, gameId) || score <= playerData.BestOf(gameId)) return;
   playerData.GameBest[gameId - 1] = score;
   Save2Local();

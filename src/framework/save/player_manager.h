@@ -12,6 +12,9 @@ namespace kiru {
 // What the game remembers of the child between launches.
 struct PlayerData {
   static constexpr int SAVE_PROFILE_VERSION = 1;
+  // More than one play of any game can win; a stored best beyond it was not won, and would not fit the
+  // result page.
+  static constexpr int kMostScore = 9999;
 
   std::optional<DateTime> SaveProfileTime;
   int dayTime = 1;  // 1 day, 0 night.

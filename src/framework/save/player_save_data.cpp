@@ -30,7 +30,7 @@ void PlayerSaveData::Persist(SaveFields& fields) {
   fields("FileVersion", FileVersion);
   fields("enterGameTimes", enterGameTimes);
   fields("ifFirstEnterScene", ifFirstEnterScene);
-  fields("GameBest", GameBest);
+  fields("GameBest", GameBest, {0, PlayerData::kMostScore});
 }
 
 PlayerLocalData PlayerLocalData::CreateLocalInfo(const PlayerData& data) {

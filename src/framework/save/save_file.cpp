@@ -5,6 +5,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_file.h"
 #include "platform/device.h"
 #include "platform/files.h"
 
@@ -22,7 +23,7 @@ struct WriteTrouble {
 std::string SetAside(const std::string& path) {
   std::error_code error;
   std::string target = path + ".damaged";
-  for (int number = 2; fs::exists(target, error); ++number)
+  for (int number = 2; fs::exists(fs::symlink_status(target, error)); ++number)
     target = fmt::format("{}.damaged.{}", path, number);
   fs::rename(path, target, error);
   return error ? "it cannot be set aside: " + error.message() : "it is kept as " + target;
@@ -35,11 +36,13 @@ std::string PathOf(std::string_view fileName) {
 }
 
 bool Load(const std::string& path, const SaveFields::Visit& persist) {
-  std::error_code error;
-  if (!fs::exists(path, error)) return false;
-  const SaveFields::Outcome outcome = SaveFields::Read(ReadWholeFile(path).value_or(""), "Datas", persist);
+  const OutsideBytes file = ReadOutsideFile(path);
+  if (file.missing) return false;
+  std::string why = file.refusal;
+  const SaveFields::Outcome outcome =
+      file.Refused() ? SaveFields::Outcome::Unreadable : SaveFields::Read(file.bytes, "Datas", persist, &why);
   if (outcome == SaveFields::Outcome::Unreadable) {
-    Warn("{} cannot be read, so it starts afresh; {}", path, SetAside(path));
+    Warn("{} cannot be read ({}), so it starts afresh; {}", path, why, SetAside(path));
     return false;
   }
   if (outcome == SaveFields::Outcome::Partial) {

@@ -19,11 +19,10 @@ RoutineHandle RoutineUtils::StartRoutine(Object& host, Ref<IDone> done) {
 
 Routine RoutineUtils::CreateEmptyRoutine() { co_return; }
 
+// Each pass is one check: the first is made in the frame that starts the wait, and counts.
 Routine WaitForFrames(int framesToWait) {
   int framesLeft = framesToWait;
-  do {
-    co_await NextFrame{};
-  } while (--framesLeft > 0);
+  while (--framesLeft > 0) co_await NextFrame{};
 }
 
 RoutineHandle RoutineCenter::StartRoutineTask(Routine routine) {

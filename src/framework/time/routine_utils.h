@@ -29,7 +29,8 @@ Routine CreateEmptyRoutine();
 
 }  // namespace RoutineUtils
 
-// Waits one frame at least.
+// Checked once a frame, the first time at once, and over at the check that counts the frames down to none:
+// it resumes its routine frames - 1 frames later, in the same frame for 0 or 1.
 Routine WaitForFrames(int framesToWait);
 
 // A host for routines that belong to the whole run.

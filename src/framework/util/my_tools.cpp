@@ -9,6 +9,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/bitmaps.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/pointer_events.h"
@@ -89,7 +90,7 @@ Ref<Texture> ScreenShot_Cam(Camera& camera, Texture& texture, std::string_view n
 }
 
 Ref<Sprite> GetLocalSprite(const std::string& path) {
-  const std::optional<std::string> bytes = ReadWholeFile(path);
+  const std::optional<std::string> bytes = ReadWholeFile(path, kMostPictureFileBytes);
   std::optional<Bitmap> picture = bytes ? DecodeImage(*bytes) : std::nullopt;
   return picture ? Sprite::FromBitmap(std::move(*picture)) : nullptr;
 }

@@ -10,6 +10,9 @@ class KiruHolderCardWall : public KiruHolderNormal {
  public:
   using KiruHolderNormal::KiruHolderNormal;
 
+  // Answers as the normal holder that it is built on.
+  EHolderType HolderType() const override { return EHolderType::Normal; }
+
   std::optional<int> CanPlacerPutOnThisHolder(Placer& placer) override;
   Ref<Node> SetPlacerOnHolder(const RayHit& hit, Placer& placer, int holdTypeId, bool ifOrder) override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/data/unit_id.h"
 #include "interact/placers/kiru_placer_decorator_base.h"
 
 namespace kiru {
@@ -10,10 +11,10 @@ namespace {
 
 using Wall = KiruHolderChangingRoomCWall;
 
-constexpr std::array TItemIds{100};
-constexpr std::array LItemsIds{11177, 11178};
+constexpr std::array TItemIds{UnitId{100}};
+constexpr std::array LItemsIds{UnitId{11177}, UnitId{11178}};
 
-bool IsAmong(const IKiruUnit& unit, std::span<const int> unitIds) {
+bool IsAmong(const IKiruUnit& unit, std::span<const UnitId> unitIds) {
   return std::ranges::find(unitIds, unit.KiruUnitCfg().id) != unitIds.end();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/data/unit_id.h"
 #include "interact/placers/kiru_placer_decorator_base.h"
 
 namespace kiru {
@@ -9,10 +10,12 @@ namespace {
 
 using MedalSpot = KiruHolderMedalFrame::MedalSpot;
 
-constexpr MedalSpot kFrameSpots[] = {
-    {11032, {-0.477f, 0.045f, 0}}, {11033, {0.53f, 0.04f, 0}}, {11034, {0.021f, 0.04f, 0}}};
-constexpr MedalSpot kBandSpots[] = {
-    {11041, {-0.58f, 0.107f, 0}}, {11042, {0.006f, 0.107f, 0}}, {11043, {0.579f, 0.107f, 0}}};
+constexpr MedalSpot kFrameSpots[] = {{UnitId{11032}, {-0.477f, 0.045f, 0}},
+                                     {UnitId{11033}, {0.53f, 0.04f, 0}},
+                                     {UnitId{11034}, {0.021f, 0.04f, 0}}};
+constexpr MedalSpot kBandSpots[] = {{UnitId{11041}, {-0.58f, 0.107f, 0}},
+                                    {UnitId{11042}, {0.006f, 0.107f, 0}},
+                                    {UnitId{11043}, {0.579f, 0.107f, 0}}};
 
 }  // namespace
 

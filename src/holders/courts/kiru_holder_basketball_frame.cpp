@@ -1,5 +1,6 @@
 #include "holders/courts/kiru_holder_basketball_frame.h"
 
+#include "framework/data/unit_id.h"
 #include "interact/behaviour/fall_and_bounce.h"
 #include "interact/model/kiru_scene.h"
 #include "interact/placers/kiru_placer_decorator_base.h"
@@ -7,7 +8,7 @@
 namespace kiru {
 namespace {
 
-constexpr int FLOOR_UNIT_ID = 14043;
+constexpr UnitId FLOOR_UNIT_ID{14043};
 
 }  // namespace
 

@@ -12,6 +12,9 @@ class KiruHolderPlayGround : public KiruHolderNormal {
  public:
   using KiruHolderNormal::KiruHolderNormal;
 
+  // Answers as the normal holder that it is built on.
+  EHolderType HolderType() const override { return EHolderType::Normal; }
+
   int CurGame() const { return curGame; }
   // Starts a change, unless that ground is the current one.
   void SetCurGame(int game);

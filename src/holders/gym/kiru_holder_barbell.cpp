@@ -4,6 +4,7 @@
 #include <array>
 
 #include "framework/audio/audio_module.h"
+#include "framework/data/unit_id.h"
 #include "interact/model/render_order.h"
 #include "interact/placers/kiru_placer_decorator_base.h"
 
@@ -13,12 +14,13 @@ namespace {
 constexpr SoundId kPlateOn{36001};
 
 struct PlateGroup {
-  std::array<int, 4> unitIds;
+  std::array<UnitId, 4> unitIds;
   std::array<std::string_view, 2> points;
 };
 // The big plates, then the small ones.
-constexpr std::array DumbPadDict{PlateGroup{{12045, 12046, 12048, 12049}, {"1", "2"}},
-                                 PlateGroup{{12056, 12057, 12053, 12054}, {"3", "4"}}};
+constexpr std::array DumbPadDict{
+    PlateGroup{{UnitId{12045}, UnitId{12046}, UnitId{12048}, UnitId{12049}}, {"1", "2"}},
+    PlateGroup{{UnitId{12056}, UnitId{12057}, UnitId{12053}, UnitId{12054}}, {"3", "4"}}};
 
 }  // namespace
 

@@ -29,6 +29,18 @@ void PoseApparatus::SceneToMinigame() {
   clip.Stop();
 }
 
+void PoseApparatus::MinigameToScene() {
+  KiruHolderDecorator::MinigameToScene();
+  ResumePose();
+}
+
+void PoseApparatus::AddEvent() {
+  KiruHolderDecorator::AddEvent();
+  Events().AddEventListener<EGameEvent::ON_SCENE_LOAD_FINISH>(this, [this](int sceneId) {
+    if (IsInScene(sceneId)) ResumePose();
+  });
+}
+
 void KiruHolderDoubleBar::StartPose(KiruIndex unit) {
   Events().Dispatch<EGameEvent::TRY_SET_ROLE_AS_DOUBLEBAR_STATE>(unit);
   clip.PlayOnce(kSwing);
@@ -37,6 +49,10 @@ void KiruHolderDoubleBar::StartPose(KiruIndex unit) {
 void KiruHolderRings::StartPose(KiruIndex unit) {
   Events().Dispatch<EGameEvent::TRY_SET_ROLE_AS_DOUBLEBAR_STATE>(unit);
   clip.Loop(kSwing);
+}
+
+void KiruHolderRings::ResumePose() {
+  if (!ContainedUnits().empty() && !clip.IsHeld()) clip.Loop(kSwing);
 }
 
 void KiruHolderAnma::StartPose(KiruIndex unit) {

@@ -6,6 +6,7 @@
 namespace kiru {
 
 // Apparatus on which a role takes a pose, to a sound that ends when it leaves or the venue goes out of sight.
+// A role that still holds its pose when the venue is seen again is heard again.
 class PoseApparatus : public KiruHolderDecorator {
  public:
   using KiruHolderDecorator::KiruHolderDecorator;
@@ -13,10 +14,14 @@ class PoseApparatus : public KiruHolderDecorator {
   Ref<Node> SetPlacerOnHolder(const RayHit& hit, Placer& placer, int holdTypeId, bool ifOrder) override;
   void StateReset() override;
   void SceneToMinigame() override;
+  void MinigameToScene() override;
 
  protected:
+  void AddEvent() override;
   // Asks for the pose, which only a role answers, and starts `clip`.
   virtual void StartPose(KiruIndex unit) = 0;
+  // Takes up a pose's loop again, for an apparatus whose sound goes on as long as the pose.
+  virtual void ResumePose() {}
   void RemovePlacerFromHolderHandle(KiruIndex placer) override;
   void OnPlacerLeft(KiruIndex) override { clip.Stop(); }
 
@@ -43,6 +48,7 @@ class KiruHolderRings : public PoseApparatus {
 
  protected:
   void StartPose(KiruIndex unit) override;
+  void ResumePose() override;
 };
 
 // The massage bed and the pommel horse, which are both called "anma".

@@ -27,7 +27,7 @@ Routine FlashRoutine(DragItem item) {
 void KiruHolderCameraMove::Init() {
   KiruHolderNormal::Init();
   range = TrsKiru()->Require("range");
-  items_ = Create<RangedDragItems>(*this);
+  items_ = Create<RangedDragItems>(*this, std::vector<float>{}, ItemNumbering::SharedWalk);
 }
 
 void KiruHolderCameraMove::AddEvent() {

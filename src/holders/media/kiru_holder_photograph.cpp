@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "framework/audio/audio_module.h"
+#include "framework/data/unit_id.h"
 #include "interact/model/kiru_scene.h"
 #include "interact/placers/kiru_placer_decorator_base.h"
 #include "interact/scene_camera.h"
@@ -14,7 +15,7 @@
 namespace kiru {
 namespace {
 
-constexpr int PHOTO_UNIT_ID = 15087;
+constexpr UnitId PHOTO_UNIT_ID{15087};
 constexpr size_t kMostPhotos = 20;
 constexpr PixelRect kCapture{0, 0, 491, 330};
 // Screen pixels that one pixel of the picture covers.

@@ -12,6 +12,9 @@ class KiruHolderFence : public KiruHolderNormal {
  public:
   using KiruHolderNormal::KiruHolderNormal;
 
+  // Answers as the normal holder that it is built on.
+  EHolderType HolderType() const override { return EHolderType::Normal; }
+
   static const OrderedMap<KiruIndex, Ref<KiruHolderFence>>& AllFences();
 
   // The fence that stands on this one, if any.

@@ -10,6 +10,9 @@ class KiruHolderNRoleNItems : public KiruHolderNormal {
  public:
   using KiruHolderNormal::KiruHolderNormal;
 
+  // Answers as the normal holder that it is built on.
+  EHolderType HolderType() const override { return EHolderType::Normal; }
+
   bool GetHolderFilterCondition(const Placer& placer, const RayHit& hit) const override;
   Ref<Node> SetPlacerOnHolder(const RayHit& hit, Placer& placer, int holdTypeId, bool ifOrder) override;
 

@@ -11,6 +11,9 @@ class KiruHolderStretcher : public KiruHolderNormal {
  public:
   using KiruHolderNormal::KiruHolderNormal;
 
+  // Answers as the normal holder that it is built on.
+  EHolderType HolderType() const override { return EHolderType::Normal; }
+
   bool CanBeSelected(const UnitHit&, const UnitHits&) const override { return true; }
   std::optional<int> CanPlacerPutOnThisHolder(Placer& placer) override;
   Ref<Node> SetPlacerOnHolder(const RayHit& hit, Placer& placer, int holdTypeId, bool ifOrder) override;

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/events/game_event_dispatcher.h"
+#include "framework/util/extensions.h"
 #include "interact/kiru_interact_manager.h"
 #include "interact/scene_camera.h"
 #include "interact/segment_geometry.h"
@@ -32,8 +33,14 @@ const std::vector<Vec2>& DragItem::Range() const {
 }
 
 int DragItem::Reorder(int baseOrder) const {
-  for (const auto& sprite : Root->GetAllInChildren<SpriteRenderer>(Include::Inactive)) {
-    sprite->SetSortingOrder(++baseOrder);
+  if (numbering == ItemNumbering::EachOnce) {
+    for (const auto& sprite : Root->GetAllInChildren<SpriteRenderer>(Include::Inactive)) {
+      sprite->SetSortingOrder(++baseOrder);
+    }
+  } else {
+    Extensions::TraverseChildrenToDo(Root, [&](Node& node) {
+      if (const Ref<SpriteRenderer> sprite = node.Get<SpriteRenderer>()) sprite->SetSortingOrder(++baseOrder);
+    });
   }
   return baseOrder;
 }
@@ -48,7 +55,8 @@ void RangedDragItems::SetUp() {
                         .collider = item->GetInChildren<Collider>(Include::Inactive),
                         .animator = flash ? flash->Get<Animator>() : nullptr,
                         .itemsize = index < itemSizes_.size() ? itemSizes_[index] : 0,
-                        .originRange = &RangeNodes});
+                        .originRange = &RangeNodes,
+                        .numbering = numbering_});
     targets_.back().SetFlashing(false);
   }
   Touches().DragStartEvent.Add(this, &RangedDragItems::OnBeginDrag);

@@ -125,7 +125,13 @@ void Dragger::PlayDraggingAudioHandle() {
 
 void Dragger::ScaleTo(Vec3 scale) {
   scaleTweener.Kill();
+  scaleTarget_ = scale;
   scaleTweener = TweenScale(TrsKiru(), scale, GameConfig::DRAG_UNIT_SCALE_DURATION);
+}
+
+void Dragger::ScaleBy(float ratio) {
+  TrsKiru()->SetLocalScale(TrsKiru()->LocalScale() * ratio);
+  if (scaleTweener) ScaleTo(scaleTarget_ * ratio);
 }
 
 void Dragger::ForceToBeginDragDraggerHandle(const UnitAndFinger& request) {

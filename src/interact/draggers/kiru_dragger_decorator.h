@@ -33,6 +33,10 @@ class KiruDraggerDecorator : public KiruBehaviourDecoratorBase {
   // `dropAt`, a point of the world, replaces the unit's own drop point.
   void OnDragEndDefault(const KiruGesture& gesture, std::optional<Vec2> dropAt = {});
 
+  // Scales the unit now, and the scale that a running lift or shrink is heading for, so that a holder's
+  // ratio given at the drop is not undone a moment later by the shrink of that same drop.
+  void ScaleBy(float ratio);
+
   // Where the unit counts as dropped: its drop node, in the world.
   virtual Vec2 GetDragEndValidatePos() const { return TrsDropRoot()->Position(); }
 
@@ -84,6 +88,8 @@ class KiruDraggerDecorator : public KiruBehaviourDecoratorBase {
   void StopDraggerEffectHandle() { scaleTweener.Kill(); }
 
   Ref<Collider> dragCollider_;
+  // Where the last lift or shrink was heading.
+  Vec3 scaleTarget_{1};
 };
 
 }  // namespace kiru

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "framework/data/unit_id.h"
 #include "interact/model/kiru_scene.h"
 
 namespace kiru {
 namespace {
-constexpr int TARGET_FRAME_ID = 11031;
-constexpr int TARGET_AWARD_ID = 11028;
+constexpr UnitId TARGET_FRAME_ID{11031};
+constexpr UnitId TARGET_AWARD_ID{11028};
 }  // namespace
 
 bool KiruPlacerMedal::CheckInputCollider(const Hits& hits) {

@@ -55,6 +55,7 @@ void Basketball1::Describe(Fields& fields) {
   fields("athlete", athlete);
   fields("crowd", crowd);
   fields("goalEffect", goalEffect);
+  fields("hint", hint);
 }
 
 void Basketball1::OnStart() {
@@ -113,6 +114,10 @@ void Basketball1::GameReset(bool ifCountDown) {
 }
 
 void Basketball1::OnLateUpdate() {
+  if (hint) {
+    hint->SetActive(ifCanThrow && touchPhase == TouchPhase::Stationary && !countDown->ifCountingDown &&
+                    !ifShowingResult && !ifLeaving);
+  }
   if (countDown->ifCountingDown) return;
   const Input& input = Global<Input>();
   if (ifCanThrow) {

@@ -56,6 +56,7 @@ class Basketball1 final : public Script, public IMiniGame {
   Ref<Armature> athlete;  // Optional: the child beside the ball.
   Ref<Animator> crowd;    // Optional.
   Ref<Node> goalEffect;   // Optional: shown afresh at each goal.
+  Ref<Node> hint;         // Optional: a finger that swipes up from the ball while it waits to be thrown.
 
   Vec2 startMousePos{}, currentMousePos{};
   TouchPhase touchPhase = TouchPhase::Stationary;

@@ -16,14 +16,17 @@ struct DMedal {
 
 // How many medals of each kind were won in one game.
 struct GameData {
+  // A game a minute for years on end wins fewer; a count stops there.
+  static constexpr int kMostMedals = 99999;
+
   int golden = 0;
   int sliver = 0;
   int copper = 0;
 
   void Persist(SaveFields& fields) {
-    fields("golden", golden);
-    fields("sliver", sliver);
-    fields("copper", copper);
+    fields("golden", golden, {0, kMostMedals});
+    fields("sliver", sliver, {0, kMostMedals});
+    fields("copper", copper, {0, kMostMedals});
   }
 };
 

@@ -48,7 +48,7 @@ Routine WaitFor(std::shared_ptr<SceneOperation> operation) {
 
 void CountMedal(GameData& game, int rank) {
   int* count = rank == 1 ? &game.golden : rank == 2 ? &game.sliver : rank == 3 ? &game.copper : nullptr;
-  if (count && *count < std::numeric_limits<int>::max()) ++*count;
+  if (count && *count < GameData::kMostMedals) ++*count;
 }
 
 std::vector<DMedal> Distinct(const std::vector<DMedal>& medals) {
@@ -215,8 +215,13 @@ Routine MiniGameManager::CloseCurScene(bool ifFakeload) {
   loadedScene.clear();
 }
 
-void MiniGameManager::CoverFinishHandle() {
-  Audio().PlayBgm(std::exchange(EnterBgmId, kNoSound));
+void MiniGameManager::CoverFinishHandle() { BackInVenue(); }
+
+void MiniGameManager::BackInVenue() {
+  if (const SoundId music = std::exchange(EnterBgmId, kNoSound); music != kNoSound) Audio().PlayBgm(music);
+  // The venue's units and music take up again where the intro card left them, by whichever road the child
+  // came back.
+  Events().Dispatch<QTRGameEvent::MINIGAME_BACK_KIRUSCENE>();
   ShowMedals();
 }
 

@@ -32,9 +32,11 @@ class MiniGameManager : public Singleton<MiniGameManager> {
   void OpenPostCardGame();
   void ClosePostCardGame();
 
-  // Flies the medals won since the game was entered to the HUD, one after another. A panel game calls it
-  // when its loading cover ends.
+  // Flies the medals won since the game was entered to the HUD, one after another.
   void ShowMedals();
+  // The venue's music and its units' hooks again, then the medals. A panel game calls it when its loading
+  // cover ends; a scene game's way back does so by itself.
+  void BackInVenue();
 
   // The game whose scene or panel is up, if any.
   const miniGameItem* PlayedGame() const;

@@ -8,6 +8,7 @@
 #include "framework/data/rows.h"
 #include "framework/events/game_event_dispatcher.h"
 #include "framework/panels/gui_module.h"
+#include "framework/save/player_manager.h"
 #include "minigames/frame/mini_game_manager.h"
 #include "minigames/result/game_lost_handler.h"
 #include "minigames/result/game_win_handler.h"
@@ -54,6 +55,9 @@ void GameResultPage::Init() {
 
 void GameResultPage::ShowResult(Ref<IMiniGame> game, int score, int best, int rank, int skin,
                                 const std::vector<int>& others) {
+  // The panels have room for the points a game can award, and count them up in seconds.
+  score = std::clamp(score, 0, PlayerData::kMostScore);
+  best = std::clamp(best, 0, PlayerData::kMostScore);
   const miniGameItem* row = MiniGameManager::Instance().CurGameCfg;
   Events().Dispatch<QTRGameEvent::TRY_UPDATE_GAME_BEST>({row ? row->id : game->GameId(), score});
   Gui().ResPageCamera()->GetNode().SetActive(true);

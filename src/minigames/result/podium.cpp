@@ -1,5 +1,7 @@
 #include "minigames/result/podium.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/random.h"
@@ -9,6 +11,8 @@ namespace kiru {
 namespace {
 
 constexpr float kPointsPerSecond = 20;
+// A count of more points than a game awards goes faster.
+constexpr float kLongestCountSeconds = 5;
 constexpr std::string_view MEDAL_BONE_NAME = "jiangpai";
 constexpr std::string_view CUP_BONE_NAME = "jiangbei";
 constexpr std::string_view FLOWER_BONE_NAME = "hua";
@@ -53,7 +57,9 @@ std::vector<int> OthersOrLots(std::vector<int> others, int skin, int count) {
 }
 
 Tween CountUp(Ref<Text> text, int from, int to) {
-  return TweenCount(text, from, to, static_cast<float>(std::abs(to - from)) / kPointsPerSecond,
+  const int64_t span = std::abs(int64_t{to} - from);
+  return TweenCount(text, from, to,
+                    std::min(static_cast<float>(span) / kPointsPerSecond, kLongestCountSeconds),
                     [text](int value) { text->SetText(std::to_string(value)); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/routine.h"
+#include "framework/data/unit_id.h"
 #include "minigames/toys/beckoning_toy.h"
 
 namespace kiru {
@@ -22,7 +23,7 @@ class EnterPostcardMaker_CB final : public KiruCustomDecoratorBase {
  public:
   using KiruCustomDecoratorBase::KiruCustomDecoratorBase;
 
-  static constexpr int POSTCARD_ID = 11195;
+  static constexpr UnitId POSTCARD_ID{11195};
 
  private:
   void AddEvent() override;

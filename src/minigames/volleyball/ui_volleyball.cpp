@@ -330,7 +330,7 @@ void UIVolleyball::DoRestart() {
 
 void UIVolleyball::BtnBackHandle() {
   adRoutine.Start(*this, [this] {
-    UILoading::FakeLoad([] { MiniGameManager::Instance().ShowMedals(); });
+    UILoading::FakeLoad([] { MiniGameManager::Instance().BackInVenue(); });
     Gui().ClosePanel(WindowID(), EUIpanelCloseType::Dispose);
     Events().Dispatch<EGameEvent::UPDATE_SELECTSCNE_PANEL_STATE>(true);
   });

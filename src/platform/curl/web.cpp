@@ -9,12 +9,12 @@
 namespace kiru {
 namespace {
 
-constexpr size_t kMostBytes = 8 << 20;
 constexpr long kMostRedirects = 5;
 
 class Transfer {
  public:
-  Transfer(const std::string& address, float timeoutSeconds) {
+  Transfer(const std::string& address, float timeoutSeconds, size_t mostBytes)
+      : body_{.mostBytes = mostBytes} {
     CURL* const easy = easy_.get();
     if (!easy || !multi_) return;
     // A secure request is never redirected to a plain one.
@@ -31,6 +31,8 @@ class Transfer {
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body_);
+    // Refused before a byte of it is read when the server says how long it is.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(mostBytes));
     added_ = curl_multi_add_handle(multi_.get(), easy) == CURLM_OK;
   }
   Transfer(const Transfer&) = delete;
@@ -51,18 +53,23 @@ class Transfer {
     long status = 0;
     curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
     if (status / 100 != 2) return std::nullopt;
-    return std::move(body_);
+    return std::move(body_.bytes);
   }
 
  private:
+  struct Body {
+    size_t mostBytes = 0;
+    std::string bytes;
+  };
+
   static size_t Receive(char* bytes, size_t, size_t count, void* target) {
-    std::string& body = *static_cast<std::string*>(target);
-    if (body.size() + count > kMostBytes) return 0;
-    body.append(bytes, count);
+    Body& body = *static_cast<Body*>(target);
+    if (body.bytes.size() + count > body.mostBytes) return 0;
+    body.bytes.append(bytes, count);
     return count;
   }
 
-  std::string body_;
+  Body body_;
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
   std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), curl_multi_cleanup};
   bool added_ = false;
@@ -70,10 +77,11 @@ class Transfer {
 
 }  // namespace
 
-Routine WebGet(std::string address, std::optional<std::string>* body, float timeoutSeconds) {
+Routine WebGet(std::string address, std::optional<std::string>* body, float timeoutSeconds,
+               size_t mostBytes) {
   body->reset();
   if (!IsWebAddress(address)) co_return;
-  Transfer transfer(address, timeoutSeconds);
+  Transfer transfer(address, timeoutSeconds, mostBytes);
   while (transfer.Advance()) co_await NextFrame{};
   *body = transfer.TakeBody();
 }

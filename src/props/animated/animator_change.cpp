@@ -11,10 +11,20 @@ void AnimatorChange_CB::SetUp() {
   amt_phone->SetTrigger(RowText(curInd));
 }
 
+void AnimatorChange_CB::AddEvent() {
+  ListenForTaps(&AnimatorChange_CB::Advance);
+  ListenForEveryShowing(&AnimatorChange_CB::Resume);
+}
+
 void AnimatorChange_CB::Advance() {
   curInd = NextRowTextIndex(curInd);
+  ifTapped = true;
   amt_phone->SetTrigger(RowText(curInd));
   clip.Loop(ListedSound(curInd));
+}
+
+void AnimatorChange_CB::Resume() {
+  if (ifTapped && !clip.IsHeld()) clip.Loop(ListedSound(curInd));
 }
 
 void AnimatorChange_CB::StateReset() {
@@ -25,6 +35,11 @@ void AnimatorChange_CB::StateReset() {
 void AnimatorChange_CB::SceneToMinigame() {
   KiruCustomDecoratorBase::SceneToMinigame();
   clip.Stop();
+}
+
+void AnimatorChange_CB::MinigameToScene() {
+  KiruCustomDecoratorBase::MinigameToScene();
+  Resume();
 }
 
 }  // namespace kiru

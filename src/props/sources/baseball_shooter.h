@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/tween.h"
+#include "framework/data/unit_id.h"
 #include "interact/behaviour/kiru_custom_decorator_base.h"
 
 namespace kiru {
@@ -11,7 +12,7 @@ class KiruHolderDecorator;
 // row relatedIntVal names.
 class BaseballShooter_CB final : public KiruCustomDecoratorBase {
  public:
-  static constexpr int BASEBALL_UNIT_ID = 18084;
+  static constexpr UnitId BASEBALL_UNIT_ID{18084};
 
   using KiruCustomDecoratorBase::KiruCustomDecoratorBase;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/data/unit_id.h"
 #include "holders/kiru_holder_decorator.h"
 #include "interact/model/kiru_scene.h"
 
@@ -11,9 +12,11 @@ namespace {
 
 constexpr std::string_view ROLE_SIT_NODE_NAME = "sitpoint";
 
-// The unit rows of the holders on which a role stays behind when its venue is left.
-constexpr std::array InvalidUnitIds{15089, 13082, 13083, 16097, 14095, 13084, 17080,
-                                    18099, 11055, 12079, 30038, 33007, 21074, 22076};
+// The unit rows of the holders on which a role stays behind when its venue is left, there to be found again:
+// the horses, the beds and loungers, the gym's apparatus, the swimming pool and the winners' podium.
+constexpr std::array InvalidUnitIds{UnitId{15089}, UnitId{13082}, UnitId{13083}, UnitId{16097}, UnitId{14095},
+                                    UnitId{13084}, UnitId{17080}, UnitId{18099}, UnitId{11055}, UnitId{12079},
+                                    UnitId{30038}, UnitId{33007}, UnitId{21074}, UnitId{22076}};
 
 }  // namespace
 

@@ -28,10 +28,10 @@ Routine AnalyticsModule::InitAnalyticsRoutine() {
   const std::string& path = Global<Settings>().analyticsFile;
   if (path.empty()) co_return;
   auto log = std::make_unique<AnalyticsLog>();
-  if (log->Open(path)) {
+  if (const std::string refusal = log->Open(path); refusal.empty()) {
     log_ = std::move(log);
   } else {
-    Warn("cannot write analytics to {}", path);
+    Warn("cannot write analytics to {}: {}", path, refusal);
   }
 }
 

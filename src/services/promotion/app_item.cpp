@@ -14,6 +14,11 @@
 namespace kiru {
 namespace {
 
+// A server's picture is refused by its header when it is larger than this, or its file when it is larger
+// than kMostIconFileBytes; one that passes is shrunk to the size of a slot before it is kept.
+constexpr int kMostIconSide = 1024;
+constexpr size_t kMostIconFileBytes = 2 << 20;
+
 struct SharedBadge {
   SharedPicture picture;
 };
@@ -41,11 +46,16 @@ FetchedPicture::~FetchedPicture() {
 
 Routine FetchSprite(std::string address, SharedPicture* picture) {
   std::optional<std::string> file;
-  Routine get = WebGet(std::move(address), &file);
+  Routine get = WebGet(std::move(address), &file, kWebSeconds, kMostIconFileBytes);
   co_await get;
-  std::optional<Bitmap> bitmap = file ? DecodeImage(*file) : std::nullopt;
+  std::optional<Bitmap> bitmap = file ? DecodeImage(*file, kMostIconSide) : std::nullopt;
+  if (!bitmap) {
+    *picture = nullptr;
+    co_return;
+  }
+  const int slot = static_cast<int>(std::max(AppItem::ICON_SIZE.x, AppItem::ICON_SIZE.y));
   *picture =
-      bitmap ? std::make_shared<const FetchedPicture>(Sprite::FromBitmap(std::move(*bitmap))) : nullptr;
+      std::make_shared<const FetchedPicture>(Sprite::FromBitmap(ShrinkToFit(std::move(*bitmap), slot)));
 }
 
 SharedPicture& AppItem::MoreAppSprite() { return Global<SharedBadge>().picture; }

@@ -119,7 +119,7 @@ Routine MoreApp::GetServerConfig() {
   std::optional<std::string> text;
   Routine get = WebGet(fmt::format("{}?app_id={}&platform={}&_cache={}", endpoint, Device::kAppIdentifier,
                                    PLATFORM(), CACHE()),
-                       &text);
+                       &text, kWebSeconds, ServerData::kMostAnswerBytes);
   co_await get;
   if (!text) co_return;
   if (std::optional<ServerData> document = ServerData::Parse(*text)) {

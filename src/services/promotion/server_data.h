@@ -14,6 +14,11 @@ struct ServerData {
     std::string link;
   };
 
+  // A real answer is a few hundred bytes; one that is larger is given up while it arrives.
+  static constexpr size_t kMostAnswerBytes = 64 << 10;
+  // More than both edges of the widest screen hold. The rest are left out.
+  static constexpr int kMostApps = 40;
+
   // Nothing when the text is no such document. Missing keys read as empty.
   static std::optional<ServerData> Parse(std::string_view json);
 

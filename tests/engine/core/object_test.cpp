@@ -1,5 +1,6 @@
 #include "engine/core/object.h"
 
+#include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/signal.h"
 #include "support/engine_test.h"
@@ -50,6 +51,18 @@ TEST_F(ObjectTest, ARaiseReachesRemovedListenersButNotAddedOrDestroyedOnes) {
   EXPECT_THAT(removed.heard, ElementsAre(1));
   EXPECT_THAT(added.heard, ElementsAre(0));
   EXPECT_THAT(destroyed.heard, ElementsAre());
+}
+
+TEST_F(ObjectTest, AFailingListenerIsReportedAndTheRestStillHear) {
+  Ear before, after;
+  Signal<int> bell;
+  bell.Add(&before, &Ear::Hear);
+  bell.Add(&before, [] { Fail("cracked"); });
+  bell.Add(&after, &Ear::Hear);
+  bell.Raise(1);
+  EXPECT_THAT(before.heard, ElementsAre(1));
+  EXPECT_THAT(after.heard, ElementsAre(1));
+  EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("cracked")));
 }
 
 TEST_F(ObjectTest, AVirtualListenerIsTheSamePairThroughAnyBase) {

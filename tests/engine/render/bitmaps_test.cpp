@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <stb/stb_image_write.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace kiru {
@@ -51,6 +54,121 @@ TEST(Bitmaps, CropCountsFromTheBottomLeftAndPadsWithNothing) {
   EXPECT_THAT(Crop(bitmap, {-1, 0, 2, 1}).rgba, ElementsAre(0, 0, 0, 0, 2, 2, 2, 2));
   EXPECT_THAT(Crop(bitmap, {0, 1, 1, 2}).rgba, ElementsAre(0, 0, 0, 0, 1, 1, 1, 1));
   EXPECT_THAT(Crop(bitmap, {5, 5, 1, 1}).rgba, ElementsAre(0, 0, 0, 0));
+}
+
+// --- Pictures made to hurt the decoder
+
+std::string BigEndian(uint32_t value) {
+  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+          static_cast<char>(value)};
+}
+
+// A chunk whose stated length may lie about the data that follows.
+std::string Chunk(std::string_view type, std::string_view data, uint32_t statedLength) {
+  std::string typed = std::string(type) + std::string(data);
+  const auto crc = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+  return BigEndian(statedLength) + typed + BigEndian(static_cast<uint32_t>(crc));
+}
+std::string Chunk(std::string_view type, std::string_view data) {
+  return Chunk(type, data, static_cast<uint32_t>(data.size()));
+}
+
+std::string PngHeader(uint32_t side) {
+  return "\x89PNG\r\n\x1A\n" +
+         Chunk("IHDR", BigEndian(side) + BigEndian(side) + std::string("\x08\x06\0\0\0", 5));
+}
+
+// Zeros, packed as image data.
+std::string Packed(size_t zeros) {
+  z_stream stream{};
+  deflateInit(&stream, Z_BEST_SPEED);
+  const std::vector<Bytef> block(1 << 20);
+  std::string packed;
+  std::vector<Bytef> out(1 << 16);
+  for (size_t left = zeros;;) {
+    const size_t now = std::min(left, block.size());
+    left -= now;
+    stream.next_in = const_cast<Bytef*>(block.data());
+    stream.avail_in = static_cast<uInt>(now);
+    do {
+      stream.next_out = out.data();
+      stream.avail_out = static_cast<uInt>(out.size());
+      deflate(&stream, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+      packed.append(reinterpret_cast<char*>(out.data()), out.size() - stream.avail_out);
+    } while (stream.avail_out == 0);
+    if (left == 0) break;
+  }
+  deflateEnd(&stream);
+  return packed;
+}
+
+// How far the process's address space grows at most while `action` runs, in a child of its own.
+size_t PeakGrowthOf(const std::function<void()>& action) {
+  const auto peak = [] {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("VmPeak:")) return std::stoull(line.substr(7)) * 1024;
+    }
+    return 0ull;
+  };
+  int ends[2];
+  if (pipe(ends) != 0) return SIZE_MAX;
+  const pid_t child = fork();
+  if (child == 0) {
+    const size_t before = peak();
+    action();
+    const size_t growth = peak() - before;
+    _exit(write(ends[1], &growth, sizeof growth) == sizeof growth ? 0 : 1);
+  }
+  close(ends[1]);
+  size_t growth = SIZE_MAX;
+  if (read(ends[0], &growth, sizeof growth) != sizeof growth) growth = SIZE_MAX;
+  close(ends[0]);
+  waitpid(child, nullptr, 0);
+  return growth;
+}
+
+// A few bytes that claim a gigabyte, and a little image data that unpacks to hundreds of megabytes: each is
+// refused before the decoder reserves what it claims.
+TEST(Bitmaps, APictureIsRefusedBeforeItsClaimsCostMemory) {
+  constexpr size_t kMostGrowth = 32 << 20;
+  const std::pair<const char*, std::string> cases[] = {
+      {"a chunk longer than the file",
+       PngHeader(1) + Chunk("IDAT", "\x78\x9c\x63\x60") + Chunk("IDAT", "", (1u << 30) - 16)},
+      {"image data that unpacks to far more than its measures hold",
+       PngHeader(64) + Chunk("IDAT", Packed(300 << 20)) + Chunk("IEND", "")},
+  };
+  for (const auto& [what, file] : cases) {
+    SCOPED_TRACE(what);
+    std::optional<Bitmap> decoded;
+    const size_t growth = PeakGrowthOf([&] { decoded = DecodeImage(file); });
+    EXPECT_LT(growth, kMostGrowth);
+    EXPECT_FALSE(DecodeImage(file));
+  }
+  // Whole pictures still pass the same checks.
+  const std::string plain = AsPng(TransparentBitmap(300, 200));
+  EXPECT_LT(PeakGrowthOf([&] { DecodeImage(plain); }), kMostGrowth);
+  EXPECT_TRUE(DecodeImage(plain));
+}
+
+TEST(Bitmaps, APictureCanBeRefusedByItsMeasuresAlone) {
+  const std::string wide = AsPng(TransparentBitmap(1025, 3));
+  EXPECT_TRUE(DecodeImage(wide));
+  EXPECT_FALSE(DecodeImage(wide, 1024));
+  EXPECT_TRUE(DecodeImage(wide, 1025));
+}
+
+TEST(Bitmaps, ShrinkingAveragesAndKeepsTheShape) {
+  Bitmap checks = TransparentBitmap(4, 2);
+  for (size_t pixel = 0; pixel < 8; pixel += 2) std::fill_n(&checks.rgba[pixel * kBytesPerPixel], 4, 200);
+  const Bitmap half = ShrinkToFit(checks, 2);
+  EXPECT_EQ(half.width, 2);
+  EXPECT_EQ(half.height, 1);
+  EXPECT_THAT(half.rgba, ElementsAre(100, 100, 100, 100, 100, 100, 100, 100));
+  const Bitmap icon = ShrinkToFit(TransparentBitmap(4096, 1024), 215);
+  EXPECT_EQ(icon.width, 215);
+  EXPECT_EQ(icon.height, 54);
+  EXPECT_EQ(ShrinkToFit(checks, 4).rgba, checks.rgba);
 }
 
 }  // namespace

@@ -120,6 +120,25 @@ TEST_F(SceneTest, LoadsWaitForTheNextFrameAndTheLatestSceneIsSearchedFirst) {
   EXPECT_EQ(Scenes().Loaded().size(), 1u);
 }
 
+// A scene that cannot be read when its frame comes: added, it is one failure among others; in place of all
+// others, it leaves nothing to show, and so ends the game with one line rather than a blank screen.
+TEST_F(SceneTest, ASceneThatCannotBeReadEndsTheGameOnlyWhenItWasToReplaceAll) {
+  AddDocument("scenes/Home", "node: {/home: {}}");
+  AddToPack(PackKind::Document, "scenes/Broken", "\x01 not a document");
+  Scenes().Load("Home");
+  Step();
+  Scenes().Load("Broken", LoadMode::Additive);
+  Step();
+  EXPECT_EQ(TakeFailures().size(), 1u);
+  EXPECT_TRUE(Scenes().FindNode("home"));
+
+  Scenes().Load("Broken");
+  EXPECT_THAT([this] { Step(); },
+              testing::ThrowsMessage<Error>(testing::HasSubstr("the scene 'Broken' cannot be shown")));
+  EXPECT_THAT(TakeFailures(), testing::IsEmpty());
+  Step();
+}
+
 TEST_F(SceneTest, ADetachedNodeStaysInItsSceneAndGoesWithItsUnload) {
   AddDocument("scenes/Town", "node: {}");
   AddDocument("scenes/Game", "node: {/ball: {/shine: {}}}");
