@@ -101,10 +101,11 @@ void GlTextures::DropIdle() {
     glDeleteTextures(1, &copy.name);
     return true;
   });
-  MakeRoom(0);
+  // One at a time, so that the cost of giving back a place's pages is spread over the frames that follow it.
+  MakeRoom(0, 1);
 }
 
-void GlTextures::MakeRoom(size_t bytes) {
+void GlTextures::MakeRoom(size_t bytes, int mostDropped) {
   size_t held = Bytes();
   if (held + bytes <= kBudgetBytes) return;
   const int now = Time().FrameCount();
@@ -114,7 +115,7 @@ void GlTextures::MakeRoom(size_t bytes) {
   }
   std::ranges::sort(idle, {}, &std::pair<int, ObjectId>::first);
   for (const auto& [lastFrame, id] : idle) {
-    if (held + bytes <= kBudgetBytes) break;
+    if (held + bytes <= kBudgetBytes || mostDropped-- == 0) break;
     const auto found = copies_.find(id);
     held -= found->second.bytes;
     glDeleteTextures(1, &found->second.name);

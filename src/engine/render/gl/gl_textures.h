@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <climits>
 #include <cstdint>
 #include <span>
 #include <unordered_map>
@@ -54,8 +55,8 @@ class GlTextures {
 
   void Renew(const Texture& texture, Copy& copy);
   // Drops the copies least lately drawn, but none that the current frame drew, until `bytes` more fit in the
-  // budget.
-  void MakeRoom(size_t bytes);
+  // budget, or until it has dropped `mostDropped`.
+  void MakeRoom(size_t bytes, int mostDropped = INT_MAX);
   void HandOver(const Texture& texture, Copy& copy, int firstBand, int lastBand);
 
   std::unordered_map<ObjectId, Copy> copies_;
