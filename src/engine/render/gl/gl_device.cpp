@@ -107,6 +107,7 @@ class GlDevice final : public RenderDevice {
   void Draw(const DrawList& list, const PixelRect& area, bool upsideDown) {
     Upload(GL_ARRAY_BUFFER, list.Vertices());
     Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+    textures_.Prepare(list);
     for (const DrawList::Pass& pass : list.Passes()) {
       SetViewport(pass.viewport, area, upsideDown);
       if (pass.clear) {

@@ -50,6 +50,21 @@ void GlTextures::Bind(int unit, const Texture& texture, const Reads* reads) {
   HandOver(texture, copy, first, last);
 }
 
+void GlTextures::Prepare(const DrawList& list) {
+  for (const DrawList::Pass& pass : list.Passes()) {
+    for (const DrawList::Batch& batch : list.Batches(pass)) {
+      const DrawState& state = batch.state;
+      if (state.maskSet != DrawState::kUnmasked) {
+        const MaskSet& masks = list.MaskSetAt(state.maskSet);
+        for (int i = 0; i < masks.count; ++i) Bind(0, *masks.masks[static_cast<size_t>(i)].texture);
+      }
+      if (!state.texture) continue;
+      const Reads reads{list.Vertices(), list.Indices().subspan(batch.firstIndex, batch.indexCount)};
+      Bind(0, *state.texture, &reads);
+    }
+  }
+}
+
 // Storage for the whole texture, which the driver takes and clears at once.
 void GlTextures::Renew(const Texture& texture, Copy& copy) {
   if (copy.width != texture.Width() || copy.height != texture.Height()) {

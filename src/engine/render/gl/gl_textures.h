@@ -34,6 +34,9 @@ class GlTextures {
   // Makes the texture current on the unit, with at least the rows that `reads` reach handed over, or all of
   // them when `reads` is left out.
   void Bind(int unit, const Texture& texture, const Reads* reads = nullptr);
+  // Before each picture: hands over every band that it reads from, so that no texture is written to while
+  // the driver still has draws to make from it, which it would have to finish first.
+  void Prepare(const DrawList& list);
   // After each picture.
   void DropIdle();
 
