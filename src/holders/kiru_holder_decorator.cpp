@@ -12,6 +12,7 @@
 #include "interact/model/render_order.h"
 #include "interact/placers/kiru_placer_decorator_base.h"
 #include "interact/scene_effects.h"
+#include "interact/side_by_side.h"
 
 namespace kiru {
 namespace {
@@ -160,6 +161,10 @@ Ref<Node> Holder::SetPlacerOnHolder(const RayHit&, Placer& placer, int holdTypeI
   if (!root) return {};
   placer.TrsKiru()->SetParent(root);
   if (holdTypeId == kPointArea) SetPointTypeHolderPlacerPos(placer, *root);
+  if (holdTypeId == kPolygonArea) {
+    const auto [lo, hi] = TriggerSpan();
+    MakeRoomFor(placer, lo, hi);
+  }
   TakePlacer(placer, holdTypeId);
   Events().Dispatch<EGameEvent::PLACER_SET_ON_HOLDER_SUCCESS>({placer.UnitIndex(), UnitIndex()});
   return root;
@@ -167,6 +172,22 @@ Ref<Node> Holder::SetPlacerOnHolder(const RayHit&, Placer& placer, int holdTypeI
 
 void Holder::SetPointTypeHolderPlacerPos(Placer& placer, Node&) {
   placer.TrsKiru()->SetLocalPosition(Vec3(0));
+}
+
+void Holder::MakeRoomFor(Placer& placer, float lo, float hi) const {
+  if (!placer.IsRole()) return;
+  const Ref<Node> node = placer.TrsKiru();
+  const std::vector<float> taken = KiruInteractUtils::XOfOtherRoles(ContainedUnits(), placer.UnitIndex());
+  node->SetXY({KiruInteractUtils::FreeSpotBeside(node->Position().x, taken, lo, hi), node->Position().y});
+}
+
+std::pair<float, float> Holder::TriggerSpan() const {
+  if (TriggerInfo.TriggerColliders.empty())
+    return {-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+  Rect span = TriggerInfo.TriggerColliders.front()->WorldBounds();
+  for (const Ref<Collider>& collider : TriggerInfo.TriggerColliders)
+    span = span.Union(collider->WorldBounds());
+  return {span.min.x, span.max.x};
 }
 
 void Holder::TakePlacer(Placer& placer, int holdTypeId) {

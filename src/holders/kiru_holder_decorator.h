@@ -97,6 +97,11 @@ class KiruHolderDecorator : public KiruBehaviourDecoratorBase {
   // The steps of SetPlacerOnHolder. TakePlacer does the book-keeping once the unit is in position.
   virtual void SetPointTypeHolderPlacerPos(Placer& placer, Node& holdRoot);
   void TakePlacer(Placer& placer, int holdTypeId);
+  // A role let go where a role that it holds already is moves along, between those x, to the nearest free
+  // place.
+  void MakeRoomFor(Placer& placer, float lo, float hi) const;
+  // The x between which the trigger colliders reach.
+  std::pair<float, float> TriggerSpan() const;
 
   // A unit is picked up from this holder. Its placer has changed nothing yet.
   virtual void RemovePlacerFromHolderHandle(KiruIndex placer);

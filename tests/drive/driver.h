@@ -69,6 +69,9 @@ class Driver {
   // By way of the transition and the intro card. It returns when the card has gone; a countdown may be
   // running.
   void Game(int gameId);
+  // The same road, returning once the intro card is seen whole, as the transition lifts from it. The card
+  // then goes on into the game by itself.
+  void Intro(int gameId);
   // In a venue: points the camera at once at that fraction of its pan, from 0 (the left end) to 1.
   void Look(float fraction);
 

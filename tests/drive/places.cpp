@@ -232,13 +232,20 @@ void Driver::Look(float fraction) {
 
 // From the venue in which the child is, or else from the first.
 void Driver::Game(int gameId) {
+  Intro(gameId);
+  Until("the intro to end", [] { return !IsOnTheWayIntoAGame(); });
+  if (MiniGameManager::Instance().PlayedGame() != &MiniGameRow(gameId)) Fail("game {} did not start", gameId);
+}
+
+void Driver::Intro(int gameId) {
   if (!booted_) Launch();
   ReachTownOrVenue(*this);
-  const miniGameItem& game = MiniGameRow(gameId);
+  MiniGameRow(gameId);
   if (!HudIsShown()) Venue(kFirstVenue);
   StartMiniGame(gameId);
-  Until("the intro to end", [] { return !IsOnTheWayIntoAGame(); });
-  if (MiniGameManager::Instance().PlayedGame() != &game) Fail("game {} did not start", gameId);
+  if (!IsOnTheWayIntoAGame()) Fail("game {} did not start", gameId);
+  Until("the intro card", [] { return static_cast<bool>(Gui().GetExistedPanel(UIPanelID::GameIntro)); });
+  Until("the transition to lift", [] { return !Gui().GetExistedPanel(UIPanelID::MiniGameLoading); });
 }
 
 Whereabouts CurrentWhereabouts() {

@@ -76,6 +76,8 @@ const Command kCommands[] = {
     {"look", "FRACTION", "point the venue's camera along its pan, from 0 (left) to 1 (right)",
      [](Driver& driver, const Arguments& a) { driver.Look(a.Amount<float>(0)); }},
     {"game", "ID", "start a mini-game", [](Driver& driver, const Arguments& a) { driver.Game(a.Int(0)); }},
+    {"intro", "ID", "start a mini-game, and stop while its intro card shows",
+     [](Driver& driver, const Arguments& a) { driver.Intro(a.Int(0)); }},
     {"show", "TEMPLATE [ANIMATION]", "one template alone on a plain ground",
      [](Driver& driver, const Arguments& a) { driver.Show(a.Text(0), a.Text(1)); }},
     {"shot", "FILE.png", "save the picture",

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/anim/armature.h"
 #include "engine/anim/particles.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
@@ -94,6 +95,35 @@ TEST_F(PoolTest, AValveThatGoesEndsThePourInSilenceAndAnotherCanPourAgain) {
   TapUnit("pink_valve", "collider");
   Wait(8);
   EXPECT_EQ(WaterColor(), QTRGameConfig::PoolColorDict[3]);
+}
+
+TEST_F(PoolTest, APourThatGoesOutOfSightEndsAtOnceWithItsColour) {
+  const auto pouring = [] {
+    return std::ranges::any_of(Audio().LiveSounds(),
+                               [](const auto& live) { return live.first.AudioCfgID.value == 37003; });
+  };
+  const struct {
+    const char* valve;
+    int colour;
+    bool game;  // else the map
+  } cases[] = {{"purple_valve", 1, false}, {"pink_valve", 3, true}};
+  for (const auto& [valve, colour, game] : cases) {
+    SCOPED_TRACE(valve);
+    TapUnit(valve, "collider");
+    Wait(0.2f);
+    ASSERT_TRUE(pouring());
+    if (game) {
+      Unit(valve)->SceneToMinigame();
+    } else {
+      GoToTheMap();
+    }
+    EXPECT_FALSE(pouring());
+    LeaveAndComeBack();
+    EXPECT_FALSE(pouring());
+    EXPECT_EQ(Unit(valve)->TrsKiru()->GetInChildren<Armature>()->LastAnimationName(), "hd_zi") << "at rest";
+    Wait(QTRGameConfig::POOL_COLOR_CHANGE_DUARAION);
+    EXPECT_EQ(WaterColor(), QTRGameConfig::PoolColorDict[colour]);
+  }
 }
 
 TEST_F(PoolTest, TheSpringboardThrowsOneJumperAtATimeIntoThePool) {

@@ -17,6 +17,7 @@
 #include "interact/scene_camera.h"
 #include "interact/scene_effects.h"
 #include "interact/segment_geometry.h"
+#include "interact/side_by_side.h"
 #include "interact/touch_router.h"
 #include "interact/toy_box_test.h"
 #include "roles/body/heads.h"
@@ -346,6 +347,26 @@ TEST_F(NurseryTest, AnOrderingBehaviourThatCannotOrderLeavesItToTheUnit) {
     EXPECT_EQ(SpriteOrderOf(*unit), 42);
   }
   Interact().DiposeUnit(*lost);
+}
+
+TEST(SideBySideTest, AFriendGoesToTheNearestFreeSpotOrElseTheRoomiest) {
+  using KiruInteractUtils::FreeSpotBeside;
+  struct Case {
+    float x;
+    std::vector<float> taken;
+    float lo, hi, expected;
+  };
+  for (const auto& [x, taken, lo, hi, expected] : {
+           Case{2, {}, 0, 1, 2},                   // nobody there: where it was let go, even beyond the ends
+           Case{2, {5}, 0, 10, 2},                 // far enough already
+           Case{2, {2}, 0, 10, 1},                 // on a friend: the nearer side, the left one on a tie
+           Case{2.2f, {2}, 0, 10, 3},              // nearer the right side
+           Case{2, {2}, 1.5f, 10, 3},              // the left side is off the end
+           Case{2.1f, {1.5f, 2.5f}, 0, 10, 3.5f},  // between two with no room: past the nearer one
+           Case{1, {0.2f, 1.8f}, 0, 2, 1},         // nowhere free: the roomiest, the middle
+       }) {
+    EXPECT_FLOAT_EQ(FreeSpotBeside(x, taken, lo, hi), expected) << x << " in " << lo << ".." << hi;
+  }
 }
 
 TEST(SegmentGeometryTest, SegmentsCrossUnlessTheyOnlyShareAnEndOrALine) {

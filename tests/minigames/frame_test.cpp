@@ -6,6 +6,7 @@
 
 #include "engine/anim/armature.h"
 #include "engine/assets/sprite.h"
+#include "engine/core/clock.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -151,6 +152,20 @@ TEST_F(HubTest, EveryGameHasItsPicturesAndAPreviewThatMoves) {
   }
 }
 
+// A preview shows its gesture between these times after the card opens: before, the transition lies over it.
+TEST_F(HubTest, TheCardIsSeenWholeForLongEnoughToShowAGesture) {
+  Venue(kClubhouse);
+  StartMiniGame(MiniGameId::kRunning);
+  Until("UIGameIntro");
+  const float opened = Time().RealNow();
+  Until("the transition to lift", [] { return !Gui().GetExistedPanel(UIPanelID::MiniGameLoading); });
+  const float seen = Time().RealNow();
+  EXPECT_LT(seen - opened, 1.0f);
+  Until("the card to close over the game",
+        [] { return static_cast<bool>(FindActive("UIGameIntro/masked")); });
+  EXPECT_GT(Time().RealNow() - seen, 2.0f);
+}
+
 // --- The way back
 
 class ReturnTest : public GameTest {
@@ -213,10 +228,9 @@ TEST_F(ReturnTest, TheVenuesMusicComesBackAfterEveryGameByEveryRoad) {
     AwaitVenue();
     EXPECT_EQ(Audio().CurBgmId(), venueMusic) << "from the result page";
 
-    StartMiniGame(id);
+    Intro(id);
     const Ref<Node> introBack = Until("UIGameIntro")->Require("main/btn_back");  // hidden: nobody sees it
     introBack->SetActive(true);
-    Until("the transition to lift", [] { return !Gui().GetExistedPanel(UIPanelID::MiniGameLoading); });
     Tap(introBack);
     Until("the intro card to close", [] { return !Gui().GetExistedPanel(UIPanelID::GameIntro); });
     EXPECT_FALSE(Games().PlayedGame());

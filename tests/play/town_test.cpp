@@ -13,6 +13,7 @@
 #include "framework/data/data_manager.h"
 #include "framework/panels/gui_module.h"
 #include "holders/kiru_holder_decorator.h"
+#include "holders/stands/kiru_holder_multi_point.h"
 #include "interact/behaviour/kiru_custom_decorator_base.h"
 #include "interact/draggers/kiru_dragger_decorator.h"
 #include "interact/droppers/kiru_dropper_decorator.h"
@@ -24,6 +25,7 @@
 #include "minigames/toys/postcard_toys.h"
 #include "props/light/change_time_sprite_receiver.h"
 #include "roles/holders/kiru_holder_role.h"
+#include "roles/role_droppers.h"
 #include "shell/drawer_hands.h"
 
 // Everything in every venue is tried by touch, without knowing what it is.
@@ -278,6 +280,103 @@ TEST_P(VenueTest, ARoleCanBePutOnEveryPlace) {
     places += taken && !isFloor;
   }
   EXPECT_GE(places, kFewestPlaces);
+}
+
+// An outfit on its hanger hangs from something (a rail, a peg, a shelf) or is worn: one set down on the floor
+// stands on its hem with its hook in the air.
+TEST_P(VenueTest, NoOutfitStartsOutOnTheFloor) {
+  for (const auto& [index, holder] : CurScene().SceneUnitDict) {
+    if (!HasFlag(holder->BehaviourType(), EKiruBehaviourType::DropperCatcher)) continue;
+    for (const auto& [heldIndex, held] : holder->ContainedUnits()) {
+      EXPECT_FALSE(held->GetTargetBehaviourDecorator<KiruDropperClothes>())
+          << NameOf(*held) << " stands on " << NameOf(*holder) << " with its hanger in the air";
+    }
+  }
+}
+
+// A rack's points are where its own things hang or stand. Each that a child takes off goes back on when it is
+// let go over its place.
+TEST_P(VenueTest, WhatARackHoldsGoesBackOnIt) {
+  for (const Ref<IKiruUnit>& rack : UnitsWith<KiruHolderMultiPoint>()) {
+    std::vector<Ref<IKiruUnit>> held;
+    for (const auto& [index, unit] : rack->ContainedUnits()) {
+      if (!unit->IsRole() && unit->GetTargetBehaviourDecorator<KiruDraggerDecorator>()) held.push_back(unit);
+    }
+    for (const Ref<IKiruUnit>& unit : held) {
+      const Vec3 home = unit->TrsKiru()->Position();
+      ASSERT_TRUE(LiftAndPutBack(unit)) << NameOf(*unit) << " cannot be taken off " << NameOf(*rack);
+      EXPECT_TRUE(rack->ContainedUnits().Contains(unit->UnitIndex()))
+          << NameOf(*unit) << " let go on its place is not taken back by " << NameOf(*rack);
+      EXPECT_LT(Distance(unit->TrsKiru()->Position(), home), 0.05f)
+          << NameOf(*unit) << " is not back on its point";
+    }
+  }
+}
+
+// A place that takes several friends gives each a spot of its own: two drawn on one spot look like one.
+TEST_P(VenueTest, FriendsPutOnOnePlaceUntilItIsFullEachStandApart) {
+  constexpr int kFriends = 3;
+  constexpr float kApart = 0.3f;
+  const Pixel middle{Screen().Size().x / 2, Screen().Size().y / 2};
+  Units friends;
+  const auto fetch = [&] {
+    if (RolesInDrawer().empty()) return false;
+    SwitchDrawer(*this);
+    friends.push_back(MiddleRoleOfDrawer());
+    PullFromDrawer(*this, *friends.back(), middle);
+    SwitchDrawer(*this);
+    return true;
+  };
+  for (int i = 0; i < kFriends; ++i) ASSERT_TRUE(fetch());
+
+  size_t shared = 0;
+  for (const Ref<IKiruUnit>& unit : UnitsWith<KiruHolderDecorator>()) {
+    if (RoleHolderOf(*unit) || HasFlag(unit->BehaviourType(), EKiruBehaviourType::DropperCatcher)) continue;
+    const auto holds = [&](const Ref<IKiruUnit>& role) {
+      return unit->ContainedUnits().Contains(role->UnitIndex());
+    };
+    for (int k = 0; k < kFriends && unit; ++k) {
+      // A friend that stands where no finger reaches it, behind the others, is left there.
+      Ref<IKiruUnit> friendly;
+      while (!friendly) {
+        for (const Ref<IKiruUnit>& role : friends) {
+          if (!holds(role) && Grab(*role)) {
+            friendly = role;
+            break;
+          }
+        }
+        if (!friendly) {
+          ASSERT_TRUE(fetch()) << "no friend is left to put on " << NameOf(*unit);
+        }
+      }
+      // Each is let go on the same spot, so that the place must give each its own; and one that is full is
+      // tried all the same, as a child would.
+      std::vector<Vec2> seats = SeatsOn(*unit, *friendly);
+      if (seats.empty()) seats = SpotsOn(*unit);
+      if (seats.empty()) {
+        Up(0);
+        break;
+      }
+      std::ranges::sort(seats, {}, &Vec2::x);
+      Bring(*friendly, seats[seats.size() / 2]);
+      Up(0);
+      Wait(2);
+    }
+    if (!unit) continue;
+    shared += std::ranges::count_if(friends, holds) > 1;
+    // Neither on this place nor on the floor beside it, where those that it turned away have gone.
+    for (size_t a = 0; a < friends.size(); ++a) {
+      for (size_t b = a + 1; b < friends.size(); ++b) {
+        const IKiruUnit &one = *friends[a], &other = *friends[b];
+        const std::string carrier = CarrierOf(one.KiruUnitCfg().unitName);
+        if (carrier.empty() || carrier != CarrierOf(other.KiruUnitCfg().unitName)) continue;
+        EXPECT_GT(Distance(Vec2(one.TrsKiru()->Position()), Vec2(other.TrsKiru()->Position())), kApart)
+            << NameOf(one) << " and " << NameOf(other) << " stand on one spot of " << carrier << ", after "
+            << NameOf(*unit);
+      }
+    }
+  }
+  EXPECT_GT(shared, 0u) << "no place takes two friends";
 }
 
 // A picture that the venue never numbers keeps order 0 and is drawn behind every unit, whatever stands where.

@@ -123,9 +123,13 @@ TEST_F(DressingTest, AnItemRolledBackOutOfAHandLeavesItFree) {
 
 TEST_F(DressingTest, OverlappingRolesPassAHatOnWithoutTakingEachOthersPlace) {
   Give("sun_hat", "rabbit", kOnFace);
-  // Both ride on the floor's edge, so that a replaced hat is offered to whoever stands under it.
+  // Both ride on the floor's edge, so that a replaced hat is offered to whoever stands under it. Let go on
+  // one spot, the pig would land beside the rabbit; roles can overlap all the same, on holders one in front
+  // of the other, so the pig is moved under the rabbit's hat once it has landed.
   Carry("rabbit", {2, 0});
   Carry("pig", {2.2f, 0});
+  Unit("pig")->TrsKiru()->SetXY(PositionOf("rabbit") + Vec2(0.2f, 0));
+  Step();
   Give("crown", "rabbit", kOnFace);
   EXPECT_EQ(NameOf(Role("rabbit").Headwear), "crown");
   EXPECT_EQ(NameOf(Role("pig").Headwear), "sun_hat");

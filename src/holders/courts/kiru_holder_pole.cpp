@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "holders/courts/authored_segment.h"
 #include "interact/placers/kiru_placer_decorator_base.h"
+#include "interact/side_by_side.h"
 
 namespace kiru {
 namespace {
@@ -66,8 +67,21 @@ Routine KiruHolderPole::JumpRoutine(Ref<Placer> placer, Side to) {
   if (!underBar) co_return;
 
   const Vec2 scatter{Random().Range(-DROP_AREA_R, DROP_AREA_R), Random().Range(-DROP_AREA_R, DROP_AREA_R)};
-  const Leap leap{Vec3(*underBar + JumpOffset, from.z), aim + Vec3(scatter - placer->DropNodeOffset(), 0),
-                  JUMP_DURATION, Ease::InOutQuad};
+  Leap leap{Vec3(*underBar + JumpOffset, from.z), aim + Vec3(scatter - placer->DropNodeOffset(), 0),
+            JUMP_DURATION, Ease::InOutQuad};
+  // A role lands beside a friend who has landed there already, not on it, and on that side's landing ground.
+  if (placer->IsRole()) {
+    std::vector<float> taken;
+    for (const auto& [index, unit] : ContainedUnits()) {
+      if (index != placer->UnitIndex() && unit->IsRole() && UnitPosDict.ValueOr(index, Side::Cover) == to)
+        taken.push_back(unit->TrsKiru()->Position().x);
+    }
+    const auto [nearest, farthest] =
+        std::ranges::minmax(points, {}, [](const Ref<Node>& point) { return point->Position().x; });
+    const float lo = nearest->Position().x - KiruInteractUtils::kFriendsApart - placer->DropNodeOffset().x;
+    const float hi = farthest->Position().x + KiruInteractUtils::kFriendsApart - placer->DropNodeOffset().x;
+    leap.landing.x = KiruInteractUtils::FreeSpotBeside(leap.landing.x, taken, lo, hi);
+  }
   const auto orderForLanding = [=, this] {
     ReorderAsIfAt(*placer->TrsKiru(), leap.landing, [this] { ReOrder(RenderOrder().OrderMin - 1, true); });
   };

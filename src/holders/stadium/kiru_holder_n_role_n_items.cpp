@@ -26,6 +26,9 @@ Ref<Node> Bench::SetPlacerOnHolder(const RayHit& hit, Placer& placer, int holdTy
   if (!root || !role) return root;
   if (hit.collider == roleCollider) {
     role->TrsKiru()->SetXY(GetRoleSitPos(role->RoleSitNode->Position()) - role->RoleSitOffset);
+    // Beside any friend already on that seat, on the bench still.
+    MakeRoomFor(placer, min->Position().x - role->RoleSitOffset.x, max->Position().x - role->RoleSitOffset.x);
+    role->TrsKiru()->SetXY(GetRoleSitPos(role->RoleSitNode->Position()) - role->RoleSitOffset);
   }
   Events().Dispatch<EGameEvent::TRY_SET_ROLE_AS_SEATED_STATE>(role->UnitIndex());
   return root;

@@ -1,11 +1,13 @@
 #include "holders/surfaces/kiru_holder_area_dropper.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "holders/unit_motions.h"
 #include "interact/behaviour/fall_and_bounce.h"
 #include "interact/model/kiru_scene.h"
 #include "interact/placers/kiru_placer_decorator_base.h"
+#include "interact/side_by_side.h"
 
 namespace kiru {
 
@@ -32,7 +34,16 @@ Ref<Node> KiruHolderAreaDropper::SetPlacerOnHolder(const RayHit& hit, Placer& pl
   placer.TrsKiru()->SetParent(root);
   TakePlacer(placer, holdTypeId);
   falling_ = placer;
-  target_ = GetDropPoint(placer.TrsKiru()->Position()) - LandingOffset(placer);
+  const Vec2 offset = LandingOffset(placer);
+  target_ = GetDropPoint(placer.TrsKiru()->Position()) - offset;
+  // A role that would land on another lands beside it instead, on the line still.
+  if (placer.IsRole() && trsMin && trsMax) {
+    const LandingLine line = MinMaxLine();
+    const auto [lo, hi] = std::minmax(line.start.x, line.end.x);
+    const std::vector<float> taken = KiruInteractUtils::XOfOtherRoles(ContainedUnits(), placer.UnitIndex());
+    const float x = KiruInteractUtils::FreeSpotBeside(target_.x, taken, lo - offset.x, hi - offset.x);
+    if (x != target_.x) target_ = GetDropPoint({x + offset.x, placer.TrsKiru()->Position().y}) - offset;
+  }
   DropRoutine = StartRoutine(*this, AnimRoutine());
   return root;
 }

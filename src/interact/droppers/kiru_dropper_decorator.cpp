@@ -6,6 +6,7 @@
 #include "interact/catchers/kiru_dropper_catcher_base.h"
 #include "interact/kiru_interact_manager.h"
 #include "interact/kiru_interact_utils.h"
+#include "interact/side_by_side.h"
 
 namespace kiru {
 
@@ -54,7 +55,17 @@ Ref<KiruDropperDecorator::Catcher> KiruDropperDecorator::CanFindAValidDropperCat
 }
 
 void KiruDropperDecorator::DropToTheDropperCatcher(Catcher& catcher) {
-  landing_ = catcher.GetTheLatestPointByDropper(TrsKiru()->Position()) - DropNodeOffset();
+  const Vec2 from = TrsKiru()->Position();
+  Vec2 landing = catcher.GetTheLatestPointByDropper(from);
+  // A role that would land on another moves along the surface, to the nearest free place beside it.
+  if (IsRole()) {
+    const Rect surface = catcher.DropperHolderArea()->WorldBounds();
+    const std::vector<float> taken =
+        KiruInteractUtils::XOfOtherRoles(catcher.ContainedUnits(), UnitIndex(), /*ofDropNode=*/true);
+    const float x = KiruInteractUtils::FreeSpotBeside(landing.x, taken, surface.min.x, surface.max.x);
+    if (x != landing.x) landing = catcher.GetTheLatestPointByDropper({x, from.y});
+  }
+  landing_ = landing - DropNodeOffset();
   StopAnimation();
   fallTarget_ = catcher;
   DropRoutine = StartRoutine(*this, AnimRoutine(catcher));

@@ -39,12 +39,18 @@ void SwimmingPoolValve_CB::OnClickHandle() {
 }
 
 Routine SwimmingPoolValve_CB::AnimRoutine() {
-  const Finally quiet([this] { waterClip.Stop(); });
+  ifPouring = true;
+  ifColoured = false;
+  const Finally quiet([this] {
+    waterClip.Stop();
+    ifPouring = false;
+  });
   dbValve->Play(POUR_START_ANIM_NAME, 1);
   waterClip.PlayOnce(kPour);
   while (dbValve->IsPlaying()) co_await NextFrame{};
 
   Events().Dispatch<QTRGameEvent::CHANGE_POOL_WATER_COLOR>(CustomBehaviourCfg.relatedIntVal);
+  ifColoured = true;
   dbValve->Play(POURING_ANIM_NAME);
   co_await RealSeconds{kPourSeconds};
 
@@ -60,7 +66,20 @@ void SwimmingPoolValve_CB::Dispose() {
 
 void SwimmingPoolValve_CB::StateReset() {
   KiruCustomDecoratorBase::StateReset();
-  waterClip.Stop();
+  FinishPour();
+}
+
+void SwimmingPoolValve_CB::SceneToMinigame() {
+  KiruCustomDecoratorBase::SceneToMinigame();
+  FinishPour();
+}
+
+void SwimmingPoolValve_CB::FinishPour() {
+  if (!ifPouring) return;
+  const bool coloured = ifColoured;
+  Global<Pouring>().routine.Stop();
+  if (!coloured) Events().Dispatch<QTRGameEvent::CHANGE_POOL_WATER_COLOR>(CustomBehaviourCfg.relatedIntVal);
+  dbValve->Play(HD_ANIM_NAME);
 }
 
 }  // namespace kiru

@@ -13,8 +13,9 @@ class SwimmingPoolValve_CB : public KiruCustomDecoratorBase {
  public:
   using KiruCustomDecoratorBase::KiruCustomDecoratorBase;
 
-  // The pouring goes on, in silence.
+  // A pour that the child can no longer see ends at once, with its colour, rather than going on in silence.
   void StateReset() override;
+  void SceneToMinigame() override;
   // Ends a pour in progress, whichever valve it is, as the valves pour as one.
   void Dispose() override;
 
@@ -25,9 +26,12 @@ class SwimmingPoolValve_CB : public KiruCustomDecoratorBase {
  private:
   void OnClickHandle();
   Routine AnimRoutine();
+  void FinishPour();
 
   Ref<Armature> dbValve;
   HeldSound waterClip;
+  bool ifPouring = false;
+  bool ifColoured = false;  // the pour has reached the water
 };
 
 }  // namespace kiru

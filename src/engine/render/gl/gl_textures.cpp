@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/assets/texture.h"
 #include "engine/core/clock.h"
@@ -37,32 +38,39 @@ GlTextures::~GlTextures() {
   for (const auto& [id, copy] : copies_) glDeleteTextures(1, &copy.name);
 }
 
-void GlTextures::Bind(int unit, const Texture& texture, const Reads* reads) {
-  Copy& copy = copies_[texture.Id()];
-  if (copy.name == 0) glGenTextures(1, &copy.name);
-  glActiveTexture(GL_TEXTURE0 + unit);
-  glBindTexture(GL_TEXTURE_2D, copy.name);
-  copy.lastFrame = Time().FrameCount();
-  if (copy.revision != texture.Revision()) Renew(texture, copy);
-  if (copy.bandsToGo == 0) return;
-  const auto [first, last] =
-      reads ? BandsRead(*reads, texture.Height()) : std::pair{0, texture.BandCount() - 1};
-  HandOver(texture, copy, first, last);
-}
-
 void GlTextures::Prepare(const DrawList& list) {
+  glActiveTexture(GL_TEXTURE0);
   for (const DrawList::Pass& pass : list.Passes()) {
     for (const DrawList::Batch& batch : list.Batches(pass)) {
       const DrawState& state = batch.state;
       if (state.maskSet != DrawState::kUnmasked) {
         const MaskSet& masks = list.MaskSetAt(state.maskSet);
-        for (int i = 0; i < masks.count; ++i) Bind(0, *masks.masks[static_cast<size_t>(i)].texture);
+        for (int i = 0; i < masks.count; ++i)
+          Ready(*masks.masks[static_cast<size_t>(i)].texture, 0, -1, /*whole=*/true);
       }
       if (!state.texture) continue;
       const Reads reads{list.Vertices(), list.Indices().subspan(batch.firstIndex, batch.indexCount)};
-      Bind(0, *state.texture, &reads);
+      const auto [first, last] = BandsRead(reads, state.texture->Height());
+      Ready(*state.texture, first, last, /*whole=*/false);
     }
   }
+}
+
+void GlTextures::Bind(int unit, const Texture& texture) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  Ready(texture, 0, -1, /*whole=*/true);
+}
+
+void GlTextures::Ready(const Texture& texture, int first, int last, bool whole) {
+  Copy& copy = copies_[texture.Id()];
+  if (copy.name == 0) glGenTextures(1, &copy.name);
+  glBindTexture(GL_TEXTURE_2D, copy.name);
+  copy.lastFrame = Time().FrameCount();
+  if (copy.revision != texture.Revision()) {
+    Renew(texture, copy);
+    if (whole) std::tie(first, last) = std::pair{0, texture.BandCount() - 1};
+  }
+  if (copy.bandsToGo > 0) HandOver(texture, copy, first, last);
 }
 
 // Storage for the whole texture, which the driver takes and clears at once.

@@ -31,12 +31,12 @@ class GlTextures {
   GlTextures& operator=(const GlTextures&) = delete;
   ~GlTextures();
 
-  // Makes the texture current on the unit, with at least the rows that `reads` reach handed over, or all of
-  // them when `reads` is left out.
-  void Bind(int unit, const Texture& texture, const Reads* reads = nullptr);
   // Before each picture: hands over every band that it reads from, so that no texture is written to while
   // the driver still has draws to make from it, which it would have to finish first.
   void Prepare(const DrawList& list);
+  // Makes the texture current on the unit. A copy that is up to date is used as it stands, with the bands
+  // that `Prepare` handed over; any other is handed over whole.
+  void Bind(int unit, const Texture& texture);
   // After each picture.
   void DropIdle();
 
@@ -56,6 +56,9 @@ class GlTextures {
     int bandsToGo = 0;
   };
 
+  // Binds the texture's copy on the active unit, made up to date, with bands [first, last] handed over, or
+  // all of them if it was not up to date and `whole`.
+  void Ready(const Texture& texture, int first, int last, bool whole);
   void Renew(const Texture& texture, Copy& copy);
   // Drops the copies least lately drawn, but none that the current frame drew, until `bytes` more fit in the
   // budget, or until it has dropped `mostDropped`.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "interact/model/kiru_unit.h"
+
+// Friends let go on one spot would be drawn one over the other, and one of them would seem to be gone. A
+// friend that comes to stand or sit where another already is moves along to the nearest free place beside it.
+namespace kiru::KiruInteractUtils {
+
+// How far apart, in x, two friends stand at the least.
+inline constexpr float kFriendsApart = 1.0f;
+
+// The x nearest to `x`, within [lo, hi], that is at least kFriendsApart from each of `taken`: `x` itself when
+// it is free. When there is no such x, the one in [lo, hi] farthest from all of them.
+float FreeSpotBeside(float x, std::span<const float> taken, float lo, float hi);
+// The x of every role among `units` but `except`: of its root, or of its drop node.
+std::vector<float> XOfOtherRoles(const UnitMap& units, KiruIndex except, bool ofDropNode = false);
+
+}  // namespace kiru::KiruInteractUtils
