@@ -31,17 +31,33 @@ int NestingDepth(std::string_view text, int most) {
   return deepest;
 }
 
-// The library's message begins with its own code in brackets, and may quote a whole token.
+// The library's message begins with its own code in brackets, and may quote a whole token in single quotes,
+// such as a number of a megabyte. A long quotation is cut short, and so is the whole.
 std::string ShortParseMessage(std::string_view message) {
+  constexpr size_t kLongestQuotation = 40;
+  constexpr size_t kLongestMessage = 200;
   if (message.starts_with('[')) message.remove_prefix(std::min(message.find(' ') + 1, message.size()));
-  constexpr std::string_view kLastRead = "last read: '";
-  const size_t quoted = message.find(kLastRead);
-  if (quoted == std::string_view::npos) return std::string(message);
-  const size_t start = quoted + kLastRead.size();
-  const size_t end = message.rfind('\'');
-  const std::string_view token = message.substr(
-      start, end != std::string_view::npos && end >= start ? end - start : std::string_view::npos);
-  return std::string(message.substr(0, quoted)) + "last read: " + QuoteShort(token);
+  std::string shortened;
+  while (!message.empty() && shortened.size() < kLongestMessage) {
+    const size_t open = message.find('\'');
+    const size_t close = open == std::string_view::npos ? open : message.find('\'', open + 1);
+    if (close == std::string_view::npos) {
+      shortened += message;
+      message = {};
+      break;
+    }
+    const std::string_view quoted = message.substr(open + 1, close - open - 1);
+    shortened += message.substr(0, open + 1);
+    shortened +=
+        quoted.size() > kLongestQuotation ? QuoteShort(quoted, kLongestQuotation) : std::string(quoted);
+    shortened += '\'';
+    message.remove_prefix(close + 1);
+  }
+  if (!message.empty() || shortened.size() > kLongestMessage) {
+    shortened.resize(std::min(shortened.size(), kLongestMessage));
+    shortened += "...";
+  }
+  return shortened;
 }
 
 }  // namespace

@@ -78,6 +78,13 @@ TEST_F(SaveAbuseTest, AKillAtAnyMomentOfSavingLosesNothingThatWasWritten) {
   RandomSource chance(1);
   const int kills = Rounds(kKills);
   for (int round = 1; round <= kills; ++round) {
+    // A best and a count stop at what the game awards, so a long run starts them again from nothing.
+    if (Best() > PlayerData::kMostScore / 2 || Golds() > GameData::kMostMedals / 2) {
+      PlayerManager::Instance().playerData.GameBest.at(kGame - 1) = 0;
+      PlayerManager::Instance().Save2Local();
+      MiniGameManager::Instance().minigameData.Medals.at(kGame - 1).golden = 0;
+      MiniGameManager::Instance().Save2Local();
+    }
     const int bestBefore = Best();
     const int goldsBefore = Golds();
     int pipeEnds[2];

@@ -221,8 +221,9 @@ TEST_F(MoreAppTest, AHugeOrDeepAnswerIsGivenUpQuickly) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
   EXPECT_THAT(root->Require("r")->Children(), IsEmpty());
   for (const size_t size : {size_t{8} << 20, ServerData::kMostAnswerBytes}) {
+    const std::string deep(size, '[');
     const auto parseStart = std::chrono::steady_clock::now();
-    EXPECT_FALSE(ServerData::Parse(std::string(size, '[')));
+    EXPECT_FALSE(ServerData::Parse(deep));
     EXPECT_LT(std::chrono::steady_clock::now() - parseStart, 100ms) << size;
   }
 }

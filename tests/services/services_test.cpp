@@ -64,6 +64,7 @@ TEST(SettingsTest, AMistakeIsQuotedShort) {
   const std::pair<std::string, std::string> cases[] = {
       {R"({")" + huge + R"(": "x"})", R"(unknown setting "kkkk)"},
       {R"({"bannerAdId": )" + huge + "}", "invalid literal"},
+      {R"({"bannerAdId": )" + std::string(1 << 19, '9') + "}", "number overflow"},
       {R"({"bannerAdId": ")" + huge, "syntax error"},
       {std::string(100000, '['), "nested deeper than"},
       {R"({"bannerAdId": "x"})" + std::string(1 << 20, ' '), "larger than 1 MB"},

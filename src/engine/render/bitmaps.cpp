@@ -1,18 +1,22 @@
 #include "engine/render/bitmaps.h"
 
+#include <fcntl.h>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <fstream>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "engine/core/error.h"
+#include "engine/core/outside_file.h"
 #include "engine/core/routine.h"
 
 namespace kiru {
@@ -174,14 +178,23 @@ void WritePng(const Bitmap& bitmap, const std::filesystem::path& path) {
     return alpha == 0 ? 0 : std::min((channel * 255 + alpha / 2) / alpha, 255);
   });
 
-  std::ofstream file(path, std::ios::binary);
-  const auto write = [](void* stream, void* data, int size) {
-    static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(data), size);
+  std::string encoded;
+  const auto append = [](void* bytes, void* data, int size) {
+    static_cast<std::string*>(bytes)->append(static_cast<const char*>(data), size);
   };
-  const bool encoded = stbi_write_png_to_func(write, &file, bitmap.width, bitmap.height, kBytesPerPixel,
-                                              straight.rgba.data(), 0);
-  file.close();
-  if (!encoded || !file) Fail("cannot write '{}'", path.string());
+  if (!stbi_write_png_to_func(append, &encoded, bitmap.width, bitmap.height, kBytesPerPixel,
+                              straight.rgba.data(), 0)) {
+    Fail("cannot encode a picture for '{}'", path.string());
+  }
+  // A pipe in the picture's place is refused rather than waited on.
+  const OpenedFile file = OpenRegularFile(path.string(), O_WRONLY | O_CREAT | O_TRUNC);
+  if (!file.refusal.empty()) Fail("cannot write '{}': {}", path.string(), file.refusal);
+  for (std::string_view rest = encoded; !rest.empty();) {
+    const ssize_t written = write(file.file.Get(), rest.data(), rest.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) Fail("cannot write '{}': {}", path.string(), std::strerror(errno));
+    rest.remove_prefix(static_cast<size_t>(written));
+  }
 }
 
 }  // namespace kiru

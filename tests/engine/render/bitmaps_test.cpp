@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <stb/stb_image_write.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -30,6 +31,12 @@ TEST(Bitmaps, PngKeepsTranslucentPixels) {
   EXPECT_EQ(decoded->height, 3);
   EXPECT_EQ(decoded->rgba, bitmap.rgba);
   EXPECT_THROW(WritePng(bitmap, "/no/such/folder/a.png"), Error);
+  // A pipe in a picture's place would hold the game until something read it.
+  const std::string pipe = fmt::format("{}kiru-{}.pipe", testing::TempDir(), getpid());
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  EXPECT_THAT([&] { WritePng(bitmap, pipe); },
+              testing::ThrowsMessage<Error>(testing::HasSubstr("no regular file")));
+  std::filesystem::remove(pipe);
 }
 
 TEST(Bitmaps, DecodesJpeg) {
