@@ -1,11 +1,13 @@
 // A window with OpenGL ES 3.0 that draws one atlas page over the whole picture, as the game's window asks for
-// it, and nothing else: what the game's start and memory are measured against.
+// it, and nothing else: what the game's start, memory and idle processor time are measured against.
 //   kiru-bare-window [FRAMES]   draws that many frames, 60 by default, then ends
+//   kiru-bare-window idle       draws one, then again only when the window is uncovered, until closed
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -54,8 +56,23 @@ void UploadPage() {
 
 }  // namespace
 
+// Waits for the window's events, and draws only when it must show its picture again.
+void Idle(SDL_Window* window) {
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  SDL_GL_SwapWindow(window);
+  for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      glClear(GL_COLOR_BUFFER_BIT);
+      glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+      SDL_GL_SwapWindow(window);
+    }
+  }
+}
+
 int main(int argc, char** argv) {
-  const int frames = argc > 1 ? std::atoi(argv[1]) : 60;
+  const bool idle = argc > 1 && std::strcmp(argv[1], "idle") == 0;
+  const int frames = argc > 1 && !idle ? std::atoi(argv[1]) : 60;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) Stop("there is no display");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -78,7 +95,8 @@ int main(int argc, char** argv) {
   glBindVertexArray(vertices);
   UploadPage();
 
-  for (int frame = 0; frame < frames; ++frame) {
+  if (idle) Idle(window);
+  for (int frame = 0; !idle && frame < frames; ++frame) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
       if (event.type == SDL_QUIT) frame = frames;
     }

@@ -2,48 +2,16 @@
 
 // Every kind of behaviour, view, unit and scene, with the names by which content asks for them. The baker
 // includes this header too, so it depends on nothing else of the game. Table rows store the values: never
-// renumber them.
+// renumber them. Include it only where the members are named; behaviour_ids.h declares the kinds.
 
 #include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string_view>
 
+#include "interact/behaviour_ids.h"
+
 namespace kiru {
-
-// The categories of behaviour, as flags: a unit's `BehaviourType` is the union of those in its chain.
-enum class EKiruBehaviourType {
-  Invalid = 1 << 0,
-  Dropper = 1 << 1,
-  Holder = 1 << 2,
-  Dragger = 1 << 3,
-  Clickable = 1 << 4,
-  Placer = 1 << 5,
-  Generate = 1 << 6,
-  Custom = 1 << 7,
-  DropperCatcher = 1 << 8,
-  Rollback = 1 << 9,
-  Eatable = 1 << 10,
-};
-
-constexpr EKiruBehaviourType operator|(EKiruBehaviourType a, EKiruBehaviourType b) {
-  return static_cast<EKiruBehaviourType>(static_cast<int>(a) | static_cast<int>(b));
-}
-
-constexpr bool HasFlag(EKiruBehaviourType flags, EKiruBehaviourType flag) {
-  return (static_cast<int>(flags) & static_cast<int>(flag)) != 0;
-}
-
-// A behaviour id is category * 10000 + kind * 100 + variant, where the category is the index of its flag:
-// 20601 is the first variant of holder kind 6. The whole id is the key of the behaviour's row.
-constexpr EKiruBehaviourType BehaviourCategoryOf(int behaviourId) {
-  return static_cast<EKiruBehaviourType>(1u << (behaviourId / 10000 & 31));
-}
-
-template <class Kind>
-constexpr Kind BehaviourKindOf(int behaviourId) {
-  return static_cast<Kind>(behaviourId / 100 % 100);
-}
 
 // The names of an enumeration's members, indexed by value.
 template <class Kind>

@@ -9,6 +9,7 @@
 #include "framework/panels/gui_module.h"
 #include "framework/panels/loading_record.h"
 #include "framework/util/while_alive.h"
+#include "interact/behaviour_kinds.h"
 #include "interact/scene_camera.h"
 #include "interact/scene_effects.h"
 #include "interact/touch_router.h"

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "framework/util/extensions.h"
+#include "interact/behaviour_kinds.h"
 #include "interact/kind_registry.h"
 #include "interact/kiru_interact_manager.h"
 #include "interact/model/normal_kiru_unit.h"

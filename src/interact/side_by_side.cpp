@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace kiru::KiruInteractUtils {
@@ -9,12 +10,16 @@ namespace kiru::KiruInteractUtils {
 float FreeSpotBeside(float x, std::span<const float> taken, float lo, float hi) {
   // Rounding must not make a spot beside a friend count as too close to that friend.
   constexpr float kSlack = 1e-3f;
-  if (taken.empty() || lo > hi) return x;
   const auto clearance = [&](float spot) {
     float least = std::numeric_limits<float>::infinity();
     for (const float other : taken) least = std::min(least, std::abs(spot - other));
     return least;
   };
+  const auto isFree = [&](float spot) { return clearance(spot) >= kFriendsApart - kSlack; };
+  if (isFree(x) || lo > hi) return x;
+
+  // Where a friend may go: the ends, the nearest end to `x`, right beside each of the others, and halfway
+  // between two of them, which is the roomiest spot when none is free.
   std::vector<float> spots{std::clamp(x, lo, hi), lo, hi};
   std::vector<float> sorted(taken.begin(), taken.end());
   std::ranges::sort(sorted);
@@ -24,10 +29,7 @@ float FreeSpotBeside(float x, std::span<const float> taken, float lo, float hi) 
     if (i + 1 < sorted.size()) spots.push_back((sorted[i] + sorted[i + 1]) / 2);
   }
   std::erase_if(spots, [&](float spot) { return spot < lo - kSlack || spot > hi + kSlack; });
-  if (clearance(x) >= kFriendsApart - kSlack && x >= lo - kSlack && x <= hi + kSlack) return x;
 
-  // The nearest spot that is free; and where none is, the one farthest from everybody.
-  const auto isFree = [&](float spot) { return clearance(spot) >= kFriendsApart - kSlack; };
   if (std::ranges::any_of(spots, isFree)) {
     std::erase_if(spots, std::not_fn(isFree));
     return std::ranges::min(spots, {}, [x](float spot) { return std::abs(spot - x); });

@@ -12,8 +12,8 @@ namespace kiru::KiruInteractUtils {
 // How far apart, in x, two friends stand at the least.
 inline constexpr float kFriendsApart = 1.0f;
 
-// The x nearest to `x`, within [lo, hi], that is at least kFriendsApart from each of `taken`: `x` itself when
-// it is free. When there is no such x, the one in [lo, hi] farthest from all of them.
+// `x` itself when it is at least kFriendsApart from each of `taken`; else the nearest x within [lo, hi] that
+// is, and when there is none, the one in [lo, hi] farthest from all of them.
 float FreeSpotBeside(float x, std::span<const float> taken, float lo, float hi);
 // The x of every role among `units` but `except`: of its root, or of its drop node.
 std::vector<float> XOfOtherRoles(const UnitMap& units, KiruIndex except, bool ofDropNode = false);

@@ -6,6 +6,7 @@
 #include "app/kinds.h"
 #include "engine/engine.h"
 #include "framework/data/data_manager.h"
+#include "interact/behaviour_kinds.h"
 #include "interact/kind_registry.h"
 
 // Every kind of behaviour and view that can do something in play is found somewhere in the town.

@@ -5,6 +5,7 @@
 #include "framework/events/game_event_dispatcher.h"
 #include "holders/kiru_holder_decorator.h"
 #include "holders/kiru_holder_normal.h"
+#include "interact/behaviour_kinds.h"
 #include "interact/kind_registry.h"
 #include "interact/toy_box_test.h"
 #include "roles/body/role_body.h"

@@ -359,6 +359,7 @@ TEST(SideBySideTest, AFriendGoesToTheNearestFreeSpotOrElseTheRoomiest) {
   for (const auto& [x, taken, lo, hi, expected] : {
            Case{2, {}, 0, 1, 2},                   // nobody there: where it was let go, even beyond the ends
            Case{2, {5}, 0, 10, 2},                 // far enough already
+           Case{12, {2}, 0, 10, 12},               // clear of all, so left alone, as when nobody is there
            Case{2, {2}, 0, 10, 1},                 // on a friend: the nearer side, the left one on a tie
            Case{2.2f, {2}, 0, 10, 3},              // nearer the right side
            Case{2, {2}, 1.5f, 10, 3},              // the left side is off the end

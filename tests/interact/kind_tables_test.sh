@@ -3,6 +3,7 @@
 # name at once, and one that skips or repeats a value does not compile.
 set -euo pipefail
 compiler=$1 header=$2
+sources=$(dirname "$(dirname "$header")")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/interact"
@@ -13,7 +14,7 @@ static_assert(kiru::KindName(kiru::EHolderType::Extra) == "Extra");' >"$work/ext
 compiles() {
   sed "s/^  X(TCase, 46)\$/  X(TCase, 46) \\\\\n  X($1)/" "$header" >"$work/interact/behaviour_kinds.h"
   grep -q "X($1)" "$work/interact/behaviour_kinds.h" || { echo "no holder table ends with TCase in $header"; exit 1; }
-  "$compiler" -std=c++20 -fsyntax-only -I "$work" "$work/extra.cpp" 2>"$work/said"
+  "$compiler" -std=c++20 -fsyntax-only -I "$work" -I "$sources" "$work/extra.cpp" 2>"$work/said"
 }
 
 compiles "Extra, 47" || { cat "$work/said"; echo "a member added in turn should compile, named"; exit 1; }

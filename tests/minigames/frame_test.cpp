@@ -262,6 +262,20 @@ TEST_F(ReturnTest, AToyThatWasPlayingWhenTheGameBeganPlaysOnAfterIt) {
   EXPECT_TRUE(radioPlays());
 }
 
+// Wherever it was entered from, a game that is left takes its own music away with it.
+TEST_F(GameTest, AGameLeftWhereNoVenueIsUpTakesItsMusicAwayWithIt) {
+  Map();
+  StartMiniGame(MiniGameId::kArchery);
+  Until("the game", [] { return Games().PlayedGame() && !Gui().GetExistedPanel(UIPanelID::GameIntro); });
+  ASSERT_NE(Audio().CurBgmId(), kNoSound);
+  Games().ExitMiniGame();
+  Until("the way back", [] {
+    return !Games().PlayedGame() && !Games().IsChangingScene() &&
+           Gui().CurShowPanelID() != UIPanelID::Loading;
+  });
+  EXPECT_EQ(Audio().CurBgmId(), kNoSound);
+}
+
 // --- The result page
 
 class ResultPageTest : public GameTest {

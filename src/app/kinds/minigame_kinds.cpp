@@ -1,4 +1,5 @@
 #include "app/kinds.h"
+#include "interact/behaviour_kinds.h"
 #include "interact/kind_registry.h"
 #include "minigames/toys/minigame_toy.h"
 #include "minigames/toys/postcard_toys.h"

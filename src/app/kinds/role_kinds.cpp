@@ -1,4 +1,5 @@
 #include "app/kinds.h"
+#include "interact/behaviour_kinds.h"
 #include "interact/kind_registry.h"
 #include "roles/draggers/mannequin_draggers.h"
 #include "roles/draggers/wearable_draggers.h"

@@ -160,6 +160,7 @@ void DrawList::DropWhatIsCovered() {
   if (wholePicture) passes_.erase(passes_.begin(), std::prev(passes_.end()));
   passes_.back().firstBatch = firstDropped;
   passes_.back().batchCount = 0;
+  passes_.back().covered = true;
   passFirstPolygon_ = polygons_.size();
   for (auto& row : topBatch_) row.fill(firstDropped);
 }

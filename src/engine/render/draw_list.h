@@ -61,6 +61,8 @@ class DrawList {
     std::optional<Color> clear;
     size_t firstBatch = 0;
     size_t batchCount = 0;
+    // An opaque polygon covers the whole viewport, so nothing under it shows, the clear included.
+    bool covered = false;
   };
 
   struct Batch {

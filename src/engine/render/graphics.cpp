@@ -23,7 +23,16 @@ const DrawList& Graphics::BuildFrame() {
   return frame_;
 }
 
-void Graphics::DrawToWindow(const PixelRect& area) { Device().DrawToWindow(BuildFrameAndTargets(), area); }
+bool Graphics::DrawToWindow(const PixelRect& area) {
+  RenderDevice& device = Device();
+  const DrawList& list = BuildFrameAndTargets();
+  const std::span<const PixelRect> damage = windowDamage_ = damage_.Update(list, area.width, area.height);
+  if (damage.empty() && !mustShow_ && area == shownArea_) return false;
+  device.DrawToWindow(list, area, damage);
+  mustShow_ = false;
+  shownArea_ = area;
+  return true;
+}
 
 Bitmap Graphics::Screenshot() {
   Bitmap picture = Device().DrawToBitmap(BuildFrameAndTargets(), Screen().width, Screen().height);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/bitmaps.h"
 
 namespace kiru {
@@ -11,8 +13,13 @@ class RenderDevice {
  public:
   virtual ~RenderDevice() = default;
 
-  // Draws into `area` of the window's back buffer, and blackens the rest.
-  virtual void DrawToWindow(const DrawList& list, const PixelRect& area) = 0;
+  // Shows the window's picture in `area` of its back buffer, and blackens the rest. The picture is kept from
+  // one call to the next, and is drawn again only inside `damage`, in pixels of the picture from its bottom
+  // left; wholly when its size changes.
+  virtual void DrawToWindow(const DrawList& list, const PixelRect& area,
+                            std::span<const PixelRect> damage) = 0;
+  // The window's picture as it is kept.
+  virtual Bitmap WindowPicture() = 0;
   // Draws onto a transparent picture of the given size.
   virtual Bitmap DrawToBitmap(const DrawList& list, int width, int height) = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "holders/kiru_holder_normal.h"
+#include "interact/behaviour_kinds.h"
 
 namespace kiru {
 

@@ -2,6 +2,7 @@
 
 #include "holders/hold_points.h"
 #include "holders/kiru_holder_normal.h"
+#include "interact/behaviour_kinds.h"
 
 namespace kiru {
 

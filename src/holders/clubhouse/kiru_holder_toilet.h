@@ -2,6 +2,7 @@
 
 #include "holders/kiru_holder_normal.h"
 #include "interact/behaviour/held_sound.h"
+#include "interact/behaviour_kinds.h"
 
 namespace kiru {
 

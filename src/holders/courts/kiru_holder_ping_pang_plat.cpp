@@ -1,6 +1,7 @@
 #include "holders/courts/kiru_holder_ping_pang_plat.h"
 
 #include "holders/courts/authored_segment.h"
+#include "interact/behaviour_kinds.h"
 #include "interact/placers/kiru_placer_decorator_base.h"
 
 namespace kiru {

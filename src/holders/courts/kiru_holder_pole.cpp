@@ -76,10 +76,10 @@ Routine KiruHolderPole::JumpRoutine(Ref<Placer> placer, Side to) {
       if (index != placer->UnitIndex() && unit->IsRole() && UnitPosDict.ValueOr(index, Side::Cover) == to)
         taken.push_back(unit->TrsKiru()->Position().x);
     }
-    const auto [nearest, farthest] =
+    const auto [leftmost, rightmost] =
         std::ranges::minmax(points, {}, [](const Ref<Node>& point) { return point->Position().x; });
-    const float lo = nearest->Position().x - KiruInteractUtils::kFriendsApart - placer->DropNodeOffset().x;
-    const float hi = farthest->Position().x + KiruInteractUtils::kFriendsApart - placer->DropNodeOffset().x;
+    const float lo = leftmost->Position().x - KiruInteractUtils::kFriendsApart - placer->DropNodeOffset().x;
+    const float hi = rightmost->Position().x + KiruInteractUtils::kFriendsApart - placer->DropNodeOffset().x;
     leap.landing.x = KiruInteractUtils::FreeSpotBeside(leap.landing.x, taken, lo, hi);
   }
   const auto orderForLanding = [=, this] {

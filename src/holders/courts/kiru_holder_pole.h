@@ -2,6 +2,7 @@
 
 #include "holders/kiru_holder_normal.h"
 #include "holders/unit_motions.h"
+#include "interact/behaviour_kinds.h"
 #include "interact/segment_geometry.h"
 
 namespace kiru {

@@ -1,6 +1,7 @@
 #include "holders/paddock/kiru_holder_race_horse.h"
 
 #include "interact/behaviour/fall_and_bounce.h"
+#include "interact/behaviour_kinds.h"
 #include "interact/catchers/kiru_dropper_catcher_base.h"
 #include "interact/droppers/kiru_dropper_decorator.h"
 #include "interact/kiru_interact_manager.h"

@@ -1,5 +1,6 @@
 #include "holders/snack_bar/kiru_holder_food_plate.h"
 
+#include "interact/behaviour_kinds.h"
 #include "interact/placers/kiru_placer_role_related.h"
 
 namespace kiru {

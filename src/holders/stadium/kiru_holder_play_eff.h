@@ -4,6 +4,7 @@
 
 #include "engine/core/routine.h"
 #include "holders/kiru_holder_normal.h"
+#include "interact/behaviour_kinds.h"
 
 namespace kiru {
 

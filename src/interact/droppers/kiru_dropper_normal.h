@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interact/behaviour_kinds.h"
 #include "interact/droppers/kiru_dropper_decorator.h"
 
 namespace kiru {

@@ -9,6 +9,7 @@
 #include "framework/app/game_config.h"
 #include "framework/save/kiru_unit_save_data.h"
 #include "framework/util/extensions.h"
+#include "interact/behaviour_kinds.h"
 #include "interact/kiru_interact_manager.h"
 #include "interact/kiru_interact_utils.h"
 #include "roles/holders/kiru_holder_role.h"
@@ -205,5 +206,7 @@ int AbsKiruScene::ReOrderFrom(std::vector<OrderedUnit>::iterator first, int orde
   }
   return order;
 }
+
+EKiruSceneType NormalKiruScene::SceneType() const { return EKiruSceneType::Normal; }
 
 }  // namespace kiru

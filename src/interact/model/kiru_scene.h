@@ -118,7 +118,7 @@ class AbsKiruScene : public IKiruScene {
 class NormalKiruScene final : public AbsKiruScene {
  public:
   using AbsKiruScene::AbsKiruScene;
-  EKiruSceneType SceneType() const override { return EKiruSceneType::Normal; }
+  EKiruSceneType SceneType() const override;
 };
 
 }  // namespace kiru

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "interact/behaviour_kinds.h"
+
 namespace kiru {
+
+bool IKiruUnit::IsRole() const { return state_.view->ViewType() == EKiruViewType::Role; }
 
 bool IKiruUnit::OwnsCollider(Ref<Collider> collider) const {
   return std::find(state_.colliders.begin(), state_.colliders.end(), collider) != state_.colliders.end();

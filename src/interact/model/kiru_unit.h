@@ -41,7 +41,7 @@ class IKiruUnit : public Object, public IKiruSorter, public IPreservable, public
   EKiruUnitType UnitType() const { return static_cast<EKiruUnitType>(state_.row->unitType); }
   bool ifDisposed() const { return IsDying(); }
   // One of the twelve friends, as against a thing or a mannequin.
-  bool IsRole() const { return state_.view->ViewType() == EKiruViewType::Role; }
+  bool IsRole() const;
 
   IKiruView& UnitView() const { return *state_.view; }
   // The view's root node.

@@ -2,7 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "framework/data/rows.h"
-#include "interact/behaviour_kinds.h"
+#include "interact/behaviour_ids.h"
 #include "interact/model/unit_interfaces.h"
 
 namespace kiru {

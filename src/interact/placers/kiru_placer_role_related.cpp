@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "interact/behaviour/fall_and_bounce.h"
+#include "interact/behaviour_kinds.h"
 #include "interact/model/kiru_scene.h"
 #include "roles/body/role_body.h"
 #include "roles/holders/kiru_holder_role.h"
 
 namespace kiru {
+
+EPlacerType KiruPlacerRoleRelated::PlacerType() const { return EPlacerType::RoleRelatedPlacer; }
 
 using Item = KiruPlacerRoleRelated;
 

@@ -16,7 +16,7 @@ class KiruPlacerRoleRelated : public KiruPlacerDecoratorBase {
  public:
   using KiruPlacerDecoratorBase::KiruPlacerDecoratorBase;
 
-  EPlacerType PlacerType() const override { return EPlacerType::RoleRelatedPlacer; }
+  EPlacerType PlacerType() const override;
 
   // In the row, 0 means yes.
   const bool ifClothes = PlacerBehaviourCfg.ifClothes == 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interact/behaviour_kinds.h"
 #include "interact/placers/kiru_placer_role_related.h"
 
 // Gear that differs from any other thing only in its kind, by which one holder knows it.

@@ -202,7 +202,7 @@ void MiniGameManager::Leave(bool ifFakeload) {
 Routine MiniGameManager::CloseCurScene(bool ifFakeload) {
   ifClosing = true;
   const Finally closed([this] { ifClosing = false; });
-  if (ifFakeload) UILoading::FakeLoad([this] { CoverFinishHandle(); });
+  if (ifFakeload) UILoading::FakeLoad([this] { BackInVenue(); });
 
   const std::vector<Ref<Scene>> scenes = Scenes().Loaded();
   for (const Ref<Scene>& scene : scenes) {
@@ -215,10 +215,9 @@ Routine MiniGameManager::CloseCurScene(bool ifFakeload) {
   loadedScene.clear();
 }
 
-void MiniGameManager::CoverFinishHandle() { BackInVenue(); }
-
 void MiniGameManager::BackInVenue() {
-  if (const SoundId music = std::exchange(EnterBgmId, kNoSound); music != kNoSound) Audio().PlayBgm(music);
+  // Whatever played when the game was entered, or else nothing: the game's own music ends here.
+  Audio().PlayBgm(std::exchange(EnterBgmId, kNoSound));
   // The venue's units and music take up again where the intro card left them, by whichever road the child
   // came back.
   Events().Dispatch<QTRGameEvent::MINIGAME_BACK_KIRUSCENE>();

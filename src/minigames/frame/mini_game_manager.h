@@ -34,8 +34,8 @@ class MiniGameManager : public Singleton<MiniGameManager> {
 
   // Flies the medals won since the game was entered to the HUD, one after another.
   void ShowMedals();
-  // The venue's music and its units' hooks again, then the medals. A panel game calls it when its loading
-  // cover ends; a scene game's way back does so by itself.
+  // Back in the venue: its music and its units take up again, and the medals fly. A panel game calls it when
+  // its loading cover ends; a scene game's way back does so by itself.
   void BackInVenue();
 
   // The game whose scene or panel is up, if any.
@@ -64,7 +64,6 @@ class MiniGameManager : public Singleton<MiniGameManager> {
   void RemoveEvent();
   void GetGameMedalHandle(const DKValue<int, int>& result);
   void Leave(bool ifFakeload);
-  void CoverFinishHandle();
   Routine ChangeScene(std::string name);
   Routine CloseCurScene(bool ifFakeload);
   Routine ShowMedalRoutine();

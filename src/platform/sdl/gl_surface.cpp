@@ -1,5 +1,7 @@
 #include "platform/sdl/gl_surface.h"
 
+#include <SDL_syswm.h>
+
 #include <string_view>
 
 #include "engine/core/error.h"
@@ -12,6 +14,20 @@ bool FellBackOnBlindDriver() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
          (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+}
+
+// GLX, looked up by name so that nothing links to it where there is none.
+using CopyToFront = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+using CurrentContext = void* (*)();
+using ExtensionsOf = const char* (*)(void* display, int screen);
+
+bool HasExtension(const char* list, std::string_view name) {
+  for (std::string_view rest = list ? list : ""; !rest.empty();) {
+    const size_t end = std::min(rest.find(' '), rest.size());
+    if (rest.substr(0, end) == name) return true;
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return false;
 }
 
 }  // namespace
@@ -50,6 +66,23 @@ GlSurface::GlSurface(const char* title, int width, int height, Uint32 windowFlag
                                  windowFlags | SDL_WINDOW_OPENGL));
   if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
   if (!context_) Fail("OpenGL ES 3.0 is not available ({})", SDL_GetError());
+
+  // On X, a window whose context is GLX's may be shown a part at a time, from a back buffer that it keeps.
+  SDL_SysWMinfo system;
+  SDL_VERSION(&system.version);
+  if (!SDL_GetWindowWMInfo(window_.get(), &system) || system.subsystem != SDL_SYSWM_X11) return;
+  const auto current = reinterpret_cast<CurrentContext>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+  const auto extensions = reinterpret_cast<ExtensionsOf>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+  if (!current || !current() || !extensions) return;
+  Display* display = system.info.x11.display;
+  if (!HasExtension(extensions(display, DefaultScreen(display)), "GLX_MESA_copy_sub_buffer")) return;
+  copyToFront_ = reinterpret_cast<CopyToFront>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+  display_ = display;
+  drawable_ = system.info.x11.window;
+}
+
+void GlSurface::ShowPart(const PixelRect& rect) const {
+  copyToFront_(display_, drawable_, rect.x, rect.y, rect.width, rect.height);
 }
 
 }  // namespace kiru

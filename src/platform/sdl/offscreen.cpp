@@ -22,7 +22,13 @@ void StartSharedSurface() {
 
 class OffscreenDevice final : public RenderDevice {
  public:
-  void DrawToWindow(const DrawList&, const PixelRect&) override {}
+  // There is no window, but its kept picture is drawn all the same, for whoever reads it back.
+  void DrawToWindow(const DrawList& list, const PixelRect& area, std::span<const PixelRect> damage) override {
+    if (!gl_) Start();
+    gl_->DrawToWindow(list, area, damage);
+  }
+
+  Bitmap WindowPicture() override { return gl_ ? gl_->WindowPicture() : Bitmap{}; }
 
   Bitmap DrawToBitmap(const DrawList& list, int width, int height) override {
     if (!gl_) Start();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/core/global.h"
 #include "engine/core/routine.h"
@@ -69,13 +70,21 @@ Vec2 Window::Size() const {
 }
 
 void Window::Run(const Hooks& hooks) {
-  Global<Graphics>().SetDevice(MakeGlDevice());
+  Global<Graphics>().SetDevice(
+      MakeGlDevice(surface_->CanShowParts() ? WindowBuffer::Kept : WindowBuffer::Lost));
   const Finally releaseDevice([] { Global<Graphics>().SetDevice(nullptr); });
 
   FramePacer pacer;
   auto lastTime = WallClock::now();
   while (!closed_) {
+    if (IsHidden()) {
+      // Nobody can see the game, so it waits for the window to come back rather than step, and the time it
+      // waited is lost, as after a stall.
+      if (SDL_Event event; SDL_WaitEvent(&event)) Handle(event, hooks);
+      lastTime = WallClock::now();
+    }
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, hooks);
+    if (IsHidden()) continue;
 
     const auto now = WallClock::now();
     const int steps = pacer.StepsAfter(WallSeconds(now - lastTime).count());
@@ -109,6 +118,14 @@ void Window::Handle(const SDL_Event& event, const Hooks& hooks) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true, hooks);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false, hooks);
+      // What the window showed may be gone; the kept picture is shown again at the next step.
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+          event.window.event == SDL_WINDOWEVENT_RESTORED)
+        ShowWhole();
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        ShowWhole();
+        Global<Graphics>().RedrawWindow();
+      }
       break;
   }
 }
@@ -121,10 +138,33 @@ void Window::SetFocus(bool hasFocus, const Hooks& hooks) {
 
 void Window::Advance(int steps, const Hooks& hooks) {
   for (int unseen = 1; unseen < steps; ++unseen) hooks.step({});
-  if (SDL_GetWindowFlags(surface_->Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))
-    return hooks.step({});
-  hooks.step([this] { Global<Graphics>().DrawToWindow(Fit().Area()); });
-  SDL_GL_SwapWindow(surface_->Handle());
+  if (IsHidden()) return hooks.step({});
+  // A frame in which nothing changed shows nothing new, and the window keeps the last picture.
+  bool drew = false;
+  PixelRect area;
+  hooks.step([&] {
+    area = Fit().Area();
+    drew = Global<Graphics>().DrawToWindow(area);
+  });
+  if (!drew) return;
+  if (!surface_->CanShowParts()) return SDL_GL_SwapWindow(surface_->Handle());
+  if (std::exchange(showWhole_, false) || area != shownArea_) {
+    const Vec2 size = Size();
+    surface_->ShowPart({0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
+  } else {
+    for (const PixelRect& part : Global<Graphics>().WindowDamage())
+      surface_->ShowPart({area.x + part.x, area.y + part.y, part.width, part.height});
+  }
+  shownArea_ = area;
+}
+
+void Window::ShowWhole() {
+  showWhole_ = true;
+  Global<Graphics>().ShowWindowAgain();
+}
+
+bool Window::IsHidden() const {
+  return SDL_GetWindowFlags(surface_->Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
 }
 
 Letterbox Window::Fit() const { return {Screen().Size(), Size()}; }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "interact/behaviour/kiru_custom_decorator_base.h"
+#include "interact/behaviour_kinds.h"
 
 namespace kiru {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interact/behaviour/kiru_custom_decorator_base.h"
+#include "interact/behaviour_kinds.h"
 
 namespace kiru {
 

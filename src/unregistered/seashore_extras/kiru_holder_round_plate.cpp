@@ -1,5 +1,6 @@
 #include "unregistered/seashore_extras/kiru_holder_round_plate.h"
 
+#include "interact/behaviour_kinds.h"
 #include "interact/model/kiru_scene.h"
 #include "interact/placers/kiru_placer_role_related.h"
 

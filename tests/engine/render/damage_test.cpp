@@ -1,0 +1,187 @@
+#include "engine/render/damage.h"
+
+#include <functional>
+
+#include "engine/assets/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "picture_test.h"
+
+namespace kiru {
+namespace {
+
+size_t PixelsThatDiffer(const Bitmap& a, const Bitmap& b) {
+  size_t differ = 0;
+  for (size_t i = 0; i + kBytesPerPixel <= std::min(a.rgba.size(), b.rgba.size()); i += kBytesPerPixel)
+    differ += !std::equal(&a.rgba[i], &a.rgba[i] + kBytesPerPixel, &b.rgba[i]);
+  return differ;
+}
+
+int64_t AreaOf(std::span<const PixelRect> rects) {
+  int64_t area = 0;
+  for (const PixelRect& rect : rects) area += int64_t{rect.width} * rect.height;
+  return area;
+}
+
+// The window's picture, kept from frame to frame and drawn again only where something changed, against the
+// same frame drawn whole.
+class KeptPicture : public PictureTest {
+ protected:
+  static constexpr PixelRect kArea{0, 0, 320, 160};
+
+  KeptPicture() {
+    AddFlag("flag");
+    AddSprite("white", {1, 1});
+    AddSprite("hole", {3, 3});
+  }
+
+  // Draws where the frame changed, and gives the share of the picture drawn.
+  float DrawChanges(const std::string& step) {
+    Graphics& graphics = Global<Graphics>();
+    const bool shown = graphics.DrawToWindow(kArea);
+    const Bitmap kept = graphics.WindowPicture();
+    const float share = static_cast<float>(AreaOf(graphics.WindowDamage())) / (kArea.width * kArea.height);
+    graphics.RedrawWindow();
+    EXPECT_TRUE(graphics.DrawToWindow(kArea));
+    const Bitmap whole = graphics.WindowPicture();
+    EXPECT_EQ(kept.rgba.size(), whole.rgba.size());
+    EXPECT_EQ(PixelsThatDiffer(kept, whole), 0u) << step;
+    EXPECT_EQ(shown, share > 0) << step;
+    return share;
+  }
+};
+
+TEST_F(KeptPicture, IsDrawnAgainOnlyWhereItChangedAndComesOutAsAWholeDrawing) {
+  const Ref<Node> root = Build(R"(
+    /still: {pos: [-6, 2], Sprite: flag}
+    /mover: {pos: [-5, -1], Sprite: {sprite: flag, order: 2}}
+    /turner: {pos: [-1, 1], rot: 10, Sprite: flag}
+    /tinted: {pos: [2, -2], Sprite: {sprite: white, color: [1, 1, 0, 0.6]}}
+    /under: {pos: [5, 1], Sprite: {sprite: flag, order: 1}}
+    /over: {pos: [5.6, 1.4], Sprite: {sprite: white, color: [0, 0, 1, 0.5], order: 3}}
+    /late: {pos: [-3, 3], active: false, Sprite: flag}
+    /window: {pos: [2, 2], SpriteMask: {sprite: hole}}
+    /behind: {pos: [2.5, 2], Sprite: {sprite: flag, mask: inside}}
+    /lid: {pos: [6, -3], Sprite: {sprite: white, color: [0.2, 0.4, 0.6, 0.8]}}
+    /inset: {Camera: {depth: 2, layers: Inset, size: 1.3, viewport: [0.553, 0.517, 0.961, 0.973], background: '#303030'}}
+    /portrait: {layer: Inset, pos: [0.2, 0.3], Sprite: flag}
+  )");
+  const auto renderer = [&](const char* name) { return root->Require<SpriteRenderer>(name); };
+  // A picture made while the game runs, whose pixels change in place.
+  Bitmap pixels = TransparentBitmap(4, 4);
+  std::fill(pixels.rgba.begin(), pixels.rgba.end(), uint8_t{255});
+  const Ref<Sprite> made = Sprite::FromBitmap(pixels);
+  renderer("lid")->SetSprite(made);
+
+  EXPECT_EQ(DrawChanges("first"), 1);
+  EXPECT_EQ(DrawChanges("nothing changed"), 0);
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Step> steps{
+      {"moves by less than a pixel",
+       [&] {
+         root->Require("mover")->SetLocalXY({-4.987f, -0.996f});
+       }},
+      {"moves far",
+       [&] {
+         root->Require("mover")->SetLocalXY({-1.3f, -2.2f});
+       }},
+      {"turns", [&] { root->Require("turner")->SetLocalRotation(37); }},
+      {"is tinted",
+       [&] {
+         renderer("tinted")->SetTint({1, 0.5f, 0.5f, 0.7f});
+       }},
+      {"appears", [&] { root->Require("late")->SetActive(true); }},
+      {"vanishes", [&] { root->Require("still")->SetActive(false); }},
+      {"two that overlap change places", [&] { renderer("under")->SetSortingOrder(4); }},
+      {"the mask moves",
+       [&] {
+         root->Require("window")->SetLocalXY({2.4f, 1.8f});
+       }},
+      {"what the mask cuts moves",
+       [&] {
+         root->Require("behind")->SetLocalXY({1.9f, 2.3f});
+       }},
+      {"what an inset camera shows moves",
+       [&] {
+         root->Require("portrait")->SetLocalXY({-0.37f, 0.51f});
+       }},
+      {"a picture's pixels change",
+       [&] {
+         pixels.rgba[1] = 0;
+         made->GetTexture()->SetPixels(pixels);
+       }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    const float share = DrawChanges(step.what);
+    EXPECT_GT(share, 0) << step.what;
+    EXPECT_LT(share, 0.6f) << step.what;
+    EXPECT_EQ(DrawChanges(std::string(step.what) + ", then nothing"), 0);
+  }
+
+  // When the camera moves, everything moves, and all of it is drawn.
+  camera->GetNode().SetLocalXY({0.31f, -0.2f});
+  EXPECT_EQ(DrawChanges("the camera pans"), 1);
+}
+
+TEST_F(KeptPicture, IsDrawnWholeAgainWhenLostOrResized) {
+  Build("{/a: {pos: [-2, 0], Sprite: flag}}");
+  Graphics& graphics = Global<Graphics>();
+  EXPECT_TRUE(graphics.DrawToWindow(kArea));
+  EXPECT_FALSE(graphics.DrawToWindow(kArea));
+  // Shown again, it is drawn nowhere.
+  graphics.ShowWindowAgain();
+  EXPECT_TRUE(graphics.DrawToWindow(kArea));
+  EXPECT_TRUE(graphics.WindowDamage().empty());
+  graphics.RedrawWindow();
+  EXPECT_TRUE(graphics.DrawToWindow(kArea));
+  EXPECT_EQ(AreaOf(graphics.WindowDamage()), int64_t{kArea.width} * kArea.height);
+
+  const PixelRect larger{10, 0, 300, 150};
+  EXPECT_TRUE(graphics.DrawToWindow(larger));
+  EXPECT_EQ(AreaOf(graphics.WindowDamage()), int64_t{larger.width} * larger.height);
+  EXPECT_EQ(graphics.WindowPicture().width, larger.width);
+}
+
+// Two lists that differ only in where one polygon lies, with no GL.
+TEST(Damage, CoversTheOldAndNewPlaceOfWhatMovedAndNothingFar) {
+  const auto list = [](float x) {
+    DrawList drawn;
+    drawn.Reset();
+    drawn.BeginPass({{0, 0}, {1, 1}}, Color{0, 0, 0, 1});
+    const auto square = [&](Vec2 at, uint32_t color) {
+      const std::array<Vertex, 4> corners{{{at, {}, color},
+                                           {at + Vec2(0.1f, 0), {}, color},
+                                           {at + Vec2(0.1f, 0.1f), {}, color},
+                                           {at + Vec2(0, 0.1f), {}, color}}};
+      drawn.AddPolygon({}, corners);
+    };
+    square({-0.9f, -0.9f}, 0xFF0000FF);
+    square({x, 0.5f}, 0xFF00FF00);
+    square({0.7f, -0.9f}, 0xFFFF0000);
+    drawn.Finish();
+    return drawn;
+  };
+  Damage damage;
+  const auto contains = [](std::span<const PixelRect> rects, glm::ivec2 pixel) {
+    return std::ranges::any_of(rects, [&](const PixelRect& r) {
+      return pixel.x >= r.x && pixel.x < r.x + r.width && pixel.y >= r.y && pixel.y < r.y + r.height;
+    });
+  };
+  EXPECT_EQ(AreaOf(damage.Update(list(0), 400, 200)), 400 * 200);
+  EXPECT_TRUE(damage.Update(list(0), 400, 200).empty());
+  const std::span<const PixelRect> moved = damage.Update(list(0.2f), 400, 200);
+  // The square was at x 200 to 220 and y 150 to 160, and is at x 240 to 260.
+  EXPECT_TRUE(contains(moved, {205, 155}));
+  EXPECT_TRUE(contains(moved, {255, 155}));
+  EXPECT_FALSE(contains(moved, {15, 15}));
+  EXPECT_FALSE(contains(moved, {375, 15}));
+  EXPECT_LT(AreaOf(moved), 400 * 200 / 10);
+  EXPECT_EQ(AreaOf(damage.Update(list(0.2f), 300, 200)), 300 * 200);
+}
+
+}  // namespace
+}  // namespace kiru
