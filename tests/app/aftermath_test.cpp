@@ -1,7 +1,11 @@
 #include "drive/aftermath.h"
 #include "drive/play_test.h"
 #include "framework/audio/audio_module.h"
+#include "framework/panels/gui_module.h"
 #include "interact/toy_box_test.h"
+#include "minigames/frame/game_ids.h"
+#include "minigames/result/game_result_page.h"
+#include "minigames/volleyball/ui_volleyball.h"
 
 namespace kiru {
 namespace {
@@ -55,6 +59,20 @@ TEST_F(WayBackTest, IsFoundByTouchAndOnlyTheMusicLoopsThere) {
   EXPECT_THAT(StrayLoops(), ElementsAre(HasSubstr("(20012) plays on")));
   Audio().StopSound(loop);
   EXPECT_THAT(StrayLoops(), IsEmpty());
+}
+
+// The win page lies over the game's own buttons, which a finger cannot reach, and shows its back only once
+// the child has handed out the first reward.
+TEST_F(WayBackTest, HandsOutARewardOnAWinPageAndTapsNothingThatItCovers) {
+  packName = "kiru.pack";
+  Game(MiniGameId::kTennis);
+  const Ref<UIVolleyball> tennis = Gui().GetExistedPanel<UIVolleyball>(UIPanelID::Tennis);
+  GameResultPage::Instance()->ShowResult(tennis, 3, 0, 1);
+  Wait(1);
+  ASSERT_TRUE(FindActive("UITennis/back")) << "under the page";
+  WalkToMap();
+  EXPECT_TRUE(FindActive("MapRoot"));
+  EXPECT_FALSE(Gui().GetExistedPanel(UIPanelID::Tennis));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "minigames/frame/mini_game_manager.h"
 #include "minigames/hub/start_mini_game.h"
 #include "minigames/result/game_result_page.h"
+#include "minigames/result/reward_hint.h"
 #include "minigames/widgets/race_game.h"
 #include "shell/hud/ui_kiru_interact.h"
 #include "shell/map/bigmap_manager.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr float kStorySeconds = 40;
 constexpr int kFirstVenue = 11;
 
-// The buttons that lead back towards the map, each before those that lie under it: a prompt's "later", a
+// The buttons that lead back towards the map, in the order in which they are tried: a prompt's "later", a
 // result page's back, the back of a game, the hub, the designer or a venue, and the title's start.
 constexpr std::string_view kWaysBack[] = {"postpone", "btnBack", "btn_back", "back", "btn_start"};
 // How long the walk back may take, and how long it looks for a way before it plays on for a while instead:
@@ -123,18 +124,54 @@ void EnterWithoutDoor(int sceneId) {
   Events().Dispatch<BXGGameEvent::STOP_PLAYER_INPUT>();
 }
 
+// A button, and where a finger clicks it: the topmost thing there, or what it lies on, is the button.
+struct InReach {
+  Ref<Node> button;
+  Pixel pixel;
+};
+
+std::optional<InReach> Reach(Node& button) {
+  const std::optional<Pixel> pixel =
+      AimAt(button, [&](Vec2 point) { return Pointers().TakerAt(PointerAction::Click, point) == &button; });
+  if (!pixel) return std::nullopt;
+  return InReach{button, *pixel};
+}
+
+std::vector<InReach> ButtonsInReach(std::string_view name = {}) {
+  std::vector<InReach> found;
+  ForEachActiveNode([&](Node& node) {
+    const Ref<Button> button = node.Get<Button>();
+    if (!button || !button->IsActiveAndEnabled() || (!name.empty() && node.Name() != name)) return;
+    if (const std::optional<InReach> reach = Reach(node)) found.push_back(*reach);
+  });
+  return found;
+}
+
 // The first way back that a finger can reach now.
-Ref<Node> WayBack() {
+std::optional<InReach> WayBack() {
   for (const std::string_view name : kWaysBack) {
-    Ref<Node> found;
-    ForEachActiveNode([&](Node& node) {
-      const Ref<Button> button = node.Get<Button>();
-      if (!found && node.Name() == name && button && button->IsActiveAndEnabled() && AimAt(node))
-        found = node;
-    });
-    if (found) return found;
+    if (const std::vector<InReach> found = ButtonsInReach(name); !found.empty()) return found.front();
   }
-  return nullptr;
+  return std::nullopt;
+}
+
+// The win page shows its back button once the child has handed out the first reward, as the hint shows.
+bool HandOnAReward(Driver& driver) {
+  const Ref<GameResultPage> page = GameResultPage::Instance();
+  const Ref<Node> shown = page && page->GetNode().IsActive() ? FindActive("win/hint") : nullptr;
+  const Ref<RewardHint> hint = shown ? shown->Get<RewardHint>() : nullptr;
+  if (!hint || !hint->Reward() || !hint->Receiver()) return false;
+  const Ref<Node> reward = hint->Reward();
+  const Ref<Node> receiver = hint->Receiver();
+  const std::optional<Pixel> from =
+      AimAt(*reward, [&](Vec2 point) { return Pointers().TakerAt(PointerAction::Drag, point) == reward; });
+  const std::optional<Pixel> to = AimAt(*receiver, [&](Vec2 point) {
+    const std::vector<UiHit> hits = Pointers().RayCast(point);
+    return !hits.empty() && hits.front().node == receiver;
+  });
+  if (!from || !to) return false;
+  driver.Drag(*from, *to);
+  return true;
 }
 
 // A race is left from its result page, and starts only once the child has dragged an athlete onto a lane.
@@ -173,25 +210,23 @@ void Driver::WalkToMap() {
     if (Time().FrameCount() > lastFrame) {
       const Whereabouts place = CurrentWhereabouts();
       std::vector<std::string> buttons;
-      ForEachActiveNode([&](Node& node) {
-        if (node.Get<Button>() && AimAt(node)) buttons.push_back(node.Path());
-      });
+      for (const InReach& reach : ButtonsInReach()) buttons.push_back(reach.button->Path());
       Fail(
           "found no way back to the map by touch in {} s: stuck on panel {}, venue {}, game {}, with the "
-          "buttons [{}]",
+          "buttons in reach [{}]",
           kLongestWayBackSeconds, place.panel.value_or("none"), place.venue.value_or(0),
           place.game.value_or(0), fmt::join(buttons, ", "));
     }
-    if (const Ref<Node> way = WayBack()) {
-      Tap(way);
+    if (const std::optional<InReach> way = WayBack()) {
+      Tap(way->pixel);
       Wait(1);
       lookedSince = Time().FrameCount();
-    } else if (PickARacer(*this)) {
+    } else if (HandOnAReward(*this) || PickARacer(*this)) {
       lookedSince = Time().FrameCount();
     } else if (Time().FrameCount() - lookedSince > FramesIn(kLookSeconds)) {
       // It stops as soon as a way back shows: left to play, it might take the result page's other button.
       PlayLikeAMonkey(app, kPlayOnFrames, options.seed + Time().FrameCount(),
-                      [] { return static_cast<bool>(WayBack()); });
+                      [] { return WayBack().has_value(); });
       lookedSince = Time().FrameCount();
     } else {
       Step();

@@ -37,20 +37,26 @@ bool PathEndsWith(Ref<Node> node, std::string_view pathEnd) {
   return pathEnd.empty();
 }
 
-// The point of `bounds` nearest to its middle that is in view and, if a collider is given, in that.
-std::optional<Pixel> AimWithin(const Rect& bounds, const Node& node, const Collider* collider = nullptr) {
+// The point of `bounds` nearest to its middle that is in view, in the collider if one is given, and that
+// `reaches` accepts if it is given.
+std::optional<Pixel> AimWithin(const Rect& bounds, const Node& node, const Reaches& reaches,
+                               const Collider* collider = nullptr) {
   const Ref<Camera> camera = CameraFor(node, bounds.Center());
   if (!camera || !camera->WorldView().Overlaps(bounds)) return std::nullopt;
   const Rect area =
       camera->WorldView().Contains(bounds.Center()) ? bounds : bounds.Intersection(camera->WorldView());
 
-  std::optional<Vec2> best;
+  std::vector<Vec2> points;
   for (int i = 0; i < kAimGrid * kAimGrid; ++i) {
     const Vec2 point = area.min + area.Size() * (Vec2(i % kAimGrid, i / kAimGrid) + 0.5f) / float{kAimGrid};
-    if (!camera->WorldView().Contains(point) || (collider && !collider->Contains(point))) continue;
-    if (!best || Distance(point, area.Center()) < Distance(*best, area.Center())) best = point;
+    if (camera->WorldView().Contains(point) && (!collider || collider->Contains(point)))
+      points.push_back(point);
   }
-  if (!best) return std::nullopt;
+  // Stable, so that of points as near as each other the first on the grid wins.
+  std::ranges::stable_sort(points, {}, [&](Vec2 point) { return Distance(point, area.Center()); });
+  const auto best = std::ranges::find_if(
+      points, [&](Vec2 point) { return !reaches || reaches(camera->WorldToScreen(point)); });
+  if (best == points.end()) return std::nullopt;
   return Pixel::FromScreen(camera->WorldToScreen(*best));
 }
 
@@ -136,13 +142,13 @@ Ref<Node> RequireActive(std::string_view pathEnd) {
   return node;
 }
 
-std::optional<Pixel> AimAt(Node& node) {
-  if (const Ref<UiRect> rect = node.Get<UiRect>()) return AimWithin(rect->WorldRect(), node);
+std::optional<Pixel> AimAt(Node& node, const Reaches& reaches) {
+  if (const Ref<UiRect> rect = node.Get<UiRect>()) return AimWithin(rect->WorldRect(), node, reaches);
   if (const Ref<Collider> collider = ColliderToAimAt(node)) {
-    return AimWithin(collider->WorldBounds(), collider->GetNode(), collider.Get());
+    return AimWithin(collider->WorldBounds(), collider->GetNode(), reaches, collider.Get());
   }
   const Rect picture = PictureBounds(node);
-  return AimWithin(picture.IsEmpty() ? PointAt(node) : picture, node);
+  return AimWithin(picture.IsEmpty() ? PointAt(node) : picture, node, reaches);
 }
 
 Pixel PixelOf(Vec2 world, const Node& seenLike) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,9 +50,14 @@ Ref<Node> FindActive(std::string_view pathEnd);
 // The same, but throws.
 Ref<Node> RequireActive(std::string_view pathEnd);
 
+// Whether a finger at a point of the screen, counted from the bottom left as the engine counts, would find
+// what it is after.
+using Reaches = std::function<bool(Vec2 screenPoint)>;
+
 // A pixel on the node's UI rectangle, else in a collider on or below it, else on its picture, else at its
-// position. Empty when that is off the screen.
-std::optional<Pixel> AimAt(Node& node);
+// position: the one nearest to the middle that is on the screen and, if `reaches` is given, at which that
+// holds. Empty when there is none.
+std::optional<Pixel> AimAt(Node& node, const Reaches& reaches = {});
 
 // Of the cameras that draw the node's layer onto the screen: the last to draw that has `world` in view, or
 // failing that the last to draw. Empty when none draws it.

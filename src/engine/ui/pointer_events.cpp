@@ -35,6 +35,10 @@ UiHit Frontmost(const std::vector<UiHit>& hits) { return hits.empty() ? UiHit{} 
 
 std::vector<UiHit> PointerEvents::RayCast(Vec2 screenPoint) const { return Canvas::RayCastAll(screenPoint); }
 
+Ref<Node> PointerEvents::TakerAt(PointerAction action, Vec2 screenPoint) const {
+  return NearestTaking(action, Frontmost(RayCast(screenPoint)).node);
+}
+
 Ref<Node> PointerEvents::Selected() const {
   return selected_ && selected_->IsActiveInHierarchy() ? selected_ : nullptr;
 }

@@ -22,6 +22,9 @@ class PointerEvents {
 
   // Every target at a screen point, from front to back.
   std::vector<UiHit> RayCast(Vec2 screenPoint) const;
+  // What a pointer that came down at a screen point would give this action to: the frontmost target there, or
+  // its nearest ancestor, with a running handler that takes it. Empty where nothing there takes it.
+  Ref<Node> TakerAt(PointerAction action, Vec2 screenPoint) const;
 
   // The control that was pressed last; a press anywhere else clears it. Empty while it is hidden.
   Ref<Node> Selected() const;

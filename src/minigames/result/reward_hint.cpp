@@ -24,6 +24,7 @@ void RewardHint::Describe(Fields& fields) {
 
 void RewardHint::Show(Ref<Image> reward, Ref<Node> receiver) {
   StopGesture();
+  reward_ = reward->GetNode();
   receiver_ = receiver;
   marker_->SetActive(true);
   ghost_->SetSpriteAtNativeSize(reward->GetSprite());
@@ -38,6 +39,7 @@ void RewardHint::StopGesture() {
 
 void RewardHint::Hide() {
   StopGesture();
+  reward_ = nullptr;
   receiver_ = nullptr;
   marker_->SetActive(false);
 }

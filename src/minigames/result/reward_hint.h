@@ -16,7 +16,8 @@ class RewardHint final : public Script {
   void StopGesture();
   void Hide();
 
-  // Empty while the hint is hidden.
+  // The reward to be carried, and the athlete who is to have it; both empty while the hint is hidden.
+  Ref<Node> Reward() const { return reward_; }
   Ref<Node> Receiver() const { return receiver_; }
 
   void Describe(Fields& fields) override;
@@ -28,6 +29,7 @@ class RewardHint final : public Script {
   Ref<Node> marker_;
   Ref<Node> gesture_;
   Ref<Image> ghost_;
+  Ref<Node> reward_;
   Ref<Node> receiver_;
   RoutineHandle gestureRoutine_;
 };

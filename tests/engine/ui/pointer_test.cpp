@@ -141,6 +141,29 @@ TEST_F(PointerTest, AHandlerMayFailOrDestroyItsOwnNode) {
   EXPECT_EQ(TakeFailures().size(), 1u);
 }
 
+// What a finger would reach is what a tap there clicks: never a button under a page that covers it.
+TEST_F(PointerTest, TheTakerAtAPointIsWhatATapThereClicks) {
+  const auto panel = Show(R"(/back: {pos: [-300, 0], Button: {}, /face: {Image: {}}},
+                             /covered: {pos: [300, 0], Button: {}, Image: {}},
+                             /page: {pos: [300, 0], Image: {}, /again: {pos: [0, 60], Rect: {size: 40}, Button: {}, Image: {}}})");
+  int clicks = 0;
+  for (const char* name : {"back", "covered", "page/again"}) {
+    panel->Require<Button>(name)->onClick.Add(panel.Get(), [&clicks] { ++clicks; });
+  }
+  const struct {
+    Vec2 point;
+    const char* taker;
+  } cases[] = {{{-300, 0}, "back"}, {{300, 0}, nullptr}, {{300, 60}, "again"}, {{0, 0}, nullptr}};
+  for (const auto& [point, taker] : cases) {
+    const Ref<Node> found = Pointers().TakerAt(Click, OnScreen(point));
+    EXPECT_EQ(found ? found->Name() : "nothing", taker ? taker : "nothing") << point;
+    const int before = clicks;
+    Tap(point);
+    EXPECT_EQ(clicks - before, taker ? 1 : 0) << point;
+  }
+  EXPECT_FALSE(Pointers().TakerAt(Drag, OnScreen({-300, 0}))) << "a button takes no drag";
+}
+
 TEST_F(PointerTest, APressSelectsAControlUntilTheNextPressOrUntilItIsHidden) {
   const auto button = Show("/button: {Button: {}, /face: {Image: {}}}")->Require("button");
   Tap({0, 0});
