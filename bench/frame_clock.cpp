@@ -47,6 +47,15 @@ void Timings::AddSlowest(const Timings& other) {
   cpu_.push_back(std::ranges::max(other.cpu_));
 }
 
+double Timings::Slowest() const { return wall_.empty() ? 0 : std::ranges::max(wall_); }
+
+double Timings::Median() const {
+  if (wall_.empty()) return 0;
+  std::vector<double> sorted = wall_;
+  std::ranges::nth_element(sorted, sorted.begin() + static_cast<ptrdiff_t>(sorted.size() / 2));
+  return sorted[sorted.size() / 2];
+}
+
 void Timings::Report(benchmark::State& state, const std::string& prefix) const {
   ReportSpread(state, wall_, prefix);
   ReportSpread(state, cpu_, prefix + "cpu ");

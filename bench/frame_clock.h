@@ -26,6 +26,10 @@ class Timings {
   void Add(const Timings& other);
   void AddSlowest(const Timings& other);
 
+  // In wall time.
+  double Slowest() const;
+  double Median() const;
+
   // The mean, median, 99th percentile and slowest, as counters such as "p99 ms" and "cpu p99 ms".
   void Report(benchmark::State& state, const std::string& prefix = "") const;
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "drive/driver.h"
 #include "engine/core/screen.h"
@@ -26,6 +27,8 @@ constexpr size_t kRolesAtPlay = 12;
 // How long a game is watched, once its intro has gone, and how often its frame is counted meanwhile.
 constexpr float kGameWatchSeconds = 8;
 constexpr int kFramesBetweenCounts = 5;
+// How long a place is watched once the way in is over, to time its steady frames.
+constexpr float kSteadySeconds = 1;
 
 void Prepare(Driver& driver) {
   driver.options.width = kWidth;
@@ -113,11 +116,14 @@ BENCHMARK(CrowdedFrameDrawn)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 // From the map into a venue, or from a venue into a game, with everything loaded for the first time and each
 // frame drawn, as in a window. The slowest frame is the stall that the loading cover shows; the other frames
-// of the way in tell what a frame costs anyway.
+// of the way in tell what a frame costs anyway. Then a second in the place itself, whose median frame is the
+// steady frame that the stall is weighed against, as `slowest over steady` (the largest of the runs).
 template <class Before, class Enter>
 void TimeFirstEntry(benchmark::State& state, Before before, Enter enter) {
   Timings slowest;
   Timings all;
+  Timings steady;
+  double worst = 0;
   for (auto _ : state) {
     state.PauseTiming();
     {
@@ -127,17 +133,24 @@ void TimeFirstEntry(benchmark::State& state, Before before, Enter enter) {
       // What is on the screen already is on the graphics card too.
       driver.Screenshot();
       driver.drawEachFrame = true;
-      FrameClock clock;
+      std::optional<FrameClock> clock(std::in_place);
       state.ResumeTiming();
       enter(driver);
       state.PauseTiming();
-      slowest.AddSlowest(clock.Frames());
-      all.Add(clock.Frames());
+      const Timings wayIn = clock->Frames();
+      slowest.AddSlowest(wayIn);
+      all.Add(wayIn);
+      clock.emplace();
+      driver.Wait(kSteadySeconds);
+      steady.Add(clock->Frames());
+      worst = std::max(worst, wayIn.Slowest() / clock->Frames().Median());
     }
     state.ResumeTiming();
   }
   slowest.Report(state, "slowest frame ");
   all.Report(state, "frame ");
+  steady.Report(state, "steady frame ");
+  state.counters["slowest over steady"] = worst;
 }
 
 void FirstEntryIntoVenue(benchmark::State& state) {

@@ -158,7 +158,6 @@ TEST_F(HolderBaseTest, AHolderThatGoesLetsARoleOnItFallAndTakesAllElseAlong) {
   EXPECT_EQ(body.Head().As<RoleHead>()->DBHead->LastAnimationName(), "moren") << "no longer carried";
 }
 
-// Kinds built on the normal holder answer its number unless they have their own.
 // A kind that is built on the normal holder and says nothing of its number answers its own, not the normal
 // one's.
 TEST(HolderKindTest, ANewKindOnTheNormalHolderAnswersItsOwnNumber) {
@@ -180,6 +179,8 @@ TEST(HolderKindTest, ANewKindOnTheNormalHolderAnswersItsOwnNumber) {
   EXPECT_EQ(room.Build()->HolderType(), kNewKind);
 }
 
+// Every holder of the town answers its own kind's number, but for the kinds built on the normal holder that
+// pass for one.
 TEST(HolderKindTest, EveryHolderInTheTownAnswersItsKindsNumber) {
   class Town : public ToyBoxTest {
     void TestBody() override {}

@@ -125,8 +125,7 @@ void Animator::Update(float delta) {
 
   time_ += delta;
   if (playhead_.IsAtEnd()) return;
-  playhead_.Advance(
-      delta, [this](const std::string& event) { Guarded("animator event", [&] { OnEvent.Raise(event); }); });
+  playhead_.Advance(delta, [this](const std::string& event) { OnEvent.Raise(event); });
   if (IsAlive()) PoseNodes();
 }
 

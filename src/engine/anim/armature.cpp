@@ -151,9 +151,8 @@ bool Armature::Start(std::string_view animation, int count, std::optional<float>
 
 void Armature::Update(float delta) {
   if (!playing_) return;
-  const bool undisturbed = playhead_.Advance(delta * timeScale_, [this](const std::string& event) {
-    Guarded("armature event", [&] { OnFrameEvent.Raise(event); });
-  });
+  const bool undisturbed =
+      playhead_.Advance(delta * timeScale_, [this](const std::string& event) { OnFrameEvent.Raise(event); });
   if (!undisturbed || !IsAlive()) return;
   TakePose();
   if (!playhead_.IsAtEnd()) return;

@@ -26,7 +26,7 @@ namespace kiru {
 namespace {
 
 // Raised when the format of the file or of an entry changes, so that a game never reads an older pack.
-constexpr std::string_view kSignature = "pack 3\r\n";
+constexpr std::string_view kSignature = "pack 4\r\n";
 constexpr size_t kHashBlock = 1 << 20;
 
 using Hash = XXH64_hash_t;
@@ -68,7 +68,25 @@ std::string_view MapFile(const std::string& file) {
   return {static_cast<const char*>(address), size};
 }
 
+// Of every pack that is open, so that memory outside them is never given back by mistake.
+std::vector<std::string_view>& Mappings() {
+  static std::vector<std::string_view> mappings;
+  return mappings;
+}
+
 }  // namespace
+
+void ForgetPackBytes(std::string_view bytes) {
+  const auto holds = [bytes](std::string_view mapping) {
+    return bytes.data() >= mapping.data() && bytes.data() + bytes.size() <= mapping.data() + mapping.size();
+  };
+  if (bytes.empty() || std::ranges::none_of(Mappings(), holds)) return;
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const uintptr_t first = (reinterpret_cast<uintptr_t>(bytes.data()) + page - 1) / page * page;
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(bytes.data()) + bytes.size()) / page * page;
+  // The mapping is private and never written, so its pages are the file's and come back from it unchanged.
+  if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
 
 std::string NormalizePath(std::string_view path) {
   std::string normal(path);
@@ -80,6 +98,7 @@ std::string NormalizePath(std::string_view path) {
 
 Pack::Pack(const std::string& file) : Pack() {
   mapping_ = MapFile(file);
+  Mappings().push_back(mapping_);
   try {
     ReadIndex();
   } catch (const Error& error) {
@@ -94,7 +113,9 @@ Pack& Pack::operator=(Pack&& other) noexcept {
 }
 
 Pack::~Pack() {
-  if (!mapping_.empty()) munmap(const_cast<char*>(mapping_.data()), mapping_.size());
+  if (mapping_.empty()) return;
+  std::erase_if(Mappings(), [this](std::string_view mapping) { return mapping.data() == mapping_.data(); });
+  munmap(const_cast<char*>(mapping_.data()), mapping_.size());
 }
 
 void Pack::ReadIndex() {

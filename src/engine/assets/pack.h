@@ -21,6 +21,10 @@ enum class PackKind : uint8_t {
 // Lower case: resource paths ignore case.
 std::string NormalizePath(std::string_view path);
 
+// Lets the system take back the memory that holds bytes of a mapped pack, which are read from the file again
+// if they are needed again. Bytes that lie in no mapped pack, or in part of a memory page, are left alone.
+void ForgetPackBytes(std::string_view bytes);
+
 // The baked content: one file, mapped into memory.
 class Pack {
  public:

@@ -25,14 +25,19 @@ class Texture : public Asset {
 
   explicit Texture(Bitmap bitmap = {}) : bitmap_(std::move(bitmap)) {}
 
+  // A picture is handed to the graphics card a band of this many rows at a time, the last band perhaps fewer,
+  // and a baked page is packed band by band, so that no more of it is unpacked than a picture draws from.
+  static constexpr int kBandRows = 32;
+
   int Width() const { return bitmap_.width; }
   int Height() const { return bitmap_.height; }
+  int BandCount() const { return (Height() + kBandRows - 1) / kBandRows; }
   // A baked page is unpacked anew by each call and not kept.
   Bitmap Pixels() const;
-  // The same pixels, in no new memory: a baked page is unpacked into `scratch`, which the caller keeps from
-  // page to page and which only grows, and a picture made while the game runs is read where it lies. Valid
-  // until either changes.
-  std::span<const uint8_t> Pixels(std::vector<uint8_t>& scratch) const;
+  // The rows of one band: a baked page's are unpacked into `scratch`, which the caller keeps from band to
+  // band and which only grows, and a picture made while the game runs is read where it lies. Valid until
+  // either changes.
+  std::span<const uint8_t> Band(int band, std::vector<uint8_t>& scratch) const;
   void SetPixels(Bitmap bitmap);
   // The pixels, to be changed in place at once.
   Bitmap& EditPixels();
@@ -40,10 +45,13 @@ class Texture : public Asset {
   int Revision() const { return revision_; }
 
  private:
-  void Unpack(std::span<uint8_t> into) const;
+  bool IsPacked() const { return !bands_.empty(); }
+  size_t BandBytes(int band) const;
+  void Unpack(int band, std::span<uint8_t> into) const;
 
   Bitmap bitmap_;
-  std::string_view packed_;
+  // A baked page's bands, each packed on its own; empty once the pixels are the bitmap's.
+  std::vector<std::string_view> bands_;
   int revision_ = 0;
 };
 

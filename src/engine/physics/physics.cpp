@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/error.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box2d/world.h"
 #include "engine/physics/collider.h"
@@ -56,7 +55,7 @@ class Simulation {
   // An earlier listener may have destroyed either collider.
   static void Report(Ref<Collider> to, Ref<Collider> other, bool isTrigger) {
     if (!to || !other) return;
-    Guarded("contact", [&] { (isTrigger ? to->triggerEntered : to->collided).Raise(other); });
+    (isTrigger ? to->triggerEntered : to->collided).Raise(other);
   }
 
   std::vector<SceneWorld> worlds_;

@@ -106,7 +106,7 @@ void SceneManager::RunOperations() {
     }
     operation.progress = 1;
     operation.isDone = true;
-    Guarded("a change of scene", [&] { operation.completed.Raise(); });
+    operation.completed.Raise();
   }
 }
 

@@ -85,6 +85,8 @@ class EventChannel final : public EventChannelBase {
 
  private:
   // One listener that fails is reported and ends only its own part: the others of the raise still hear it.
+  // Guarded would name the event before every call; this names it only on a failure, so a raise allocates
+  // nothing.
   template <class Call>
   static void Heard(const CEvent& event, Call call) {
     try {

@@ -89,7 +89,7 @@ void CTouchManager::OnUpdate() {
   PollTouches();
   for (const VTouch& touch : VTouches) {
     if (touch.Phase == TouchPhase::Began && !ButtonTookTheTouch() && !blockAllInputs) {
-      Guarded("TouchActions", [&] { TouchActions.Raise(touch); });
+      TouchActions.Raise(touch);
     }
     TellListeners(touch);
   }

@@ -15,6 +15,16 @@
 #endif
 #ifdef KIRU_LEAK_CHECKER
 #include <sanitizer/lsan_interface.h>
+
+// The checker learns the bounds of each thread's dynamic TLS blocks by watching __tls_get_addr, and guesses
+// them where the address does not tell: a block that starts 16 bytes into a page it takes to follow a header
+// of the C library's giving the block's true start and size. This C library writes no such header, and the
+// block it mallocs for the GL driver's compiler lands there now and then; the checker then reads the
+// allocator's own header before the block as those bounds and scans from a few kilobytes into the address
+// space, which fails its check with a crash in the thread-stopping tracer. Without the watch, it finds those
+// blocks all the same, as heap blocks that the thread's table of TLS blocks points to, and all that they
+// point to.
+extern "C" const char* __lsan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 #include <fstream>

@@ -1,5 +1,8 @@
 #include "engine/assets/texture.h"
 
+#include "engine/assets/pack.h"
+
+#include <cstring>
 #include <numeric>
 
 #include "support/engine_test.h"
@@ -20,40 +23,90 @@ Bitmap Counting(int width, int height, uint8_t from) {
   return bitmap;
 }
 
-TEST_F(TextureTest, PagesAreUnpackedIntoOneScratchAndPicturesReadInPlace) {
-  const Bitmap large = Counting(5, 3, 0);
-  const Bitmap small = Counting(2, 2, 100);
-  AddToPack(PackKind::Texture, "pages/large", Texture::Encode(large));
-  AddToPack(PackKind::Texture, "pages/small", Texture::Encode(small));
-  const Ref<Texture> largePage = Assets().Require<Texture>("pages/large");
-  const Ref<Texture> smallPage = Assets().Require<Texture>("pages/small");
-
-  std::vector<uint8_t> scratch;
-  const std::span<const uint8_t> first = largePage->Pixels(scratch);
-  EXPECT_THAT(first, ElementsAreArray(large.rgba));
-  const uint8_t* const memory = scratch.data();
-  const std::span<const uint8_t> second = smallPage->Pixels(scratch);
-  EXPECT_THAT(second, ElementsAreArray(small.rgba))
-      << "only the page's own bytes, not the larger page's tail";
-  EXPECT_EQ(second.data(), memory) << "a smaller page needs no new memory";
-  EXPECT_THAT(largePage->Pixels(scratch), ElementsAreArray(large.rgba));
-  EXPECT_EQ(scratch.data(), memory);
-
-  const Owned<Texture> picture = Create<Texture>(Counting(3, 1, 7));
-  const std::span<const uint8_t> inPlace = picture->Pixels(scratch);
-  EXPECT_EQ(inPlace.data(), picture->EditPixels().rgba.data());
-  EXPECT_THAT(inPlace, ElementsAreArray(Counting(3, 1, 7).rgba));
-  EXPECT_THAT(largePage->Pixels(scratch), ElementsAreArray(large.rgba)) << "the scratch was left alone";
+// The rows [first, first + count) of a bitmap.
+std::vector<uint8_t> Rows(const Bitmap& bitmap, int first, int count) {
+  const auto begin = bitmap.rgba.begin() + ptrdiff_t{4} * bitmap.width * first;
+  return {begin, begin + ptrdiff_t{4} * bitmap.width * count};
 }
 
-TEST_F(TextureTest, APageCutShortIsDamagedEitherWay) {
-  std::string bytes = Texture::Encode(Counting(4, 4, 0));
-  bytes.resize(bytes.size() - 3);
-  AddToPack(PackKind::Texture, "pages/cut", bytes);
-  const Ref<Texture> page = Assets().Require<Texture>("pages/cut");
+TEST_F(TextureTest, APageComesBackWholeOrBandByBandThroughOneScratch) {
+  constexpr int kRows = Texture::kBandRows;
+  const Bitmap page = Counting(3, 2 * kRows + 5, 0);
+  AddToPack(PackKind::Texture, "pages/tall", Texture::Encode(page));
+  const Ref<Texture> tall = Assets().Require<Texture>("pages/tall");
+  ASSERT_EQ(tall->BandCount(), 3);
+  EXPECT_THAT(tall->Pixels().rgba, ElementsAreArray(page.rgba));
+
   std::vector<uint8_t> scratch;
-  EXPECT_THAT([&] { page->Pixels(scratch); }, ThrowsMessage<Error>(HasSubstr("'pages/cut' is damaged")));
-  EXPECT_THAT([&] { page->Pixels(); }, ThrowsMessage<Error>(HasSubstr("'pages/cut' is damaged")));
+  EXPECT_THAT(tall->Band(0, scratch), ElementsAreArray(Rows(page, 0, kRows)));
+  const uint8_t* const memory = scratch.data();
+  EXPECT_THAT(tall->Band(2, scratch), ElementsAreArray(Rows(page, 2 * kRows, 5)))
+      << "the last band has only the rows that are left";
+  EXPECT_THAT(tall->Band(1, scratch), ElementsAreArray(Rows(page, kRows, kRows)));
+  EXPECT_EQ(scratch.data(), memory) << "bands of one size need no new memory";
+  EXPECT_THAT([&] { tall->Band(3, scratch); }, ThrowsMessage<Error>(HasSubstr("no band 3")));
+
+  const Owned<Texture> picture = Create<Texture>(Counting(2, kRows + 1, 7));
+  const std::span<const uint8_t> inPlace = picture->Band(1, scratch);
+  EXPECT_EQ(inPlace.data(), picture->EditPixels().rgba.data() + size_t{4} * 2 * kRows);
+  EXPECT_THAT(inPlace, ElementsAreArray(Rows(Counting(2, kRows + 1, 7), kRows, 1)));
+  EXPECT_THAT(tall->Band(1, scratch), ElementsAreArray(Rows(page, kRows, kRows)))
+      << "the scratch was left alone";
+}
+
+TEST_F(TextureTest, ADamagedPageIsRefused) {
+  const std::string bytes = Texture::Encode(Counting(4, Texture::kBandRows + 4, 0));
+  std::string cut = bytes;
+  cut.resize(cut.size() - 3);
+  AddToPack(PackKind::Texture, "pages/cut", cut);
+  EXPECT_THAT([&] { Assets().Require<Texture>("pages/cut"); },
+              ThrowsMessage<Error>(HasSubstr("'pages/cut' is damaged")));
+  AddToPack(PackKind::Texture, "pages/long", bytes + "x");
+  EXPECT_THAT([&] { Assets().Require<Texture>("pages/long"); },
+              ThrowsMessage<Error>(HasSubstr("'pages/long' is damaged")));
+
+  // The second band's packed size is right but its bytes are not: the first band still comes back.
+  // After the measures, each band is its packed size and its bytes: the second's first bytes claim more
+  // than a band holds.
+  std::string scrambled = bytes;
+  uint32_t firstSize = 0;
+  std::memcpy(&firstSize, scrambled.data() + 2 * sizeof(int), sizeof firstSize);
+  const size_t second = 2 * sizeof(int) + sizeof firstSize + firstSize + sizeof(uint32_t);
+  std::fill_n(scrambled.begin() + static_cast<ptrdiff_t>(second), 4, '\xff');
+  AddToPack(PackKind::Texture, "pages/scrambled", scrambled);
+  const Ref<Texture> page = Assets().Require<Texture>("pages/scrambled");
+  std::vector<uint8_t> scratch;
+  EXPECT_NO_THROW(page->Band(0, scratch));
+  EXPECT_THAT([&] { page->Band(1, scratch); },
+              ThrowsMessage<Error>(HasSubstr("'pages/scrambled' is damaged")));
+  EXPECT_THAT([&] { page->Pixels(); }, ThrowsMessage<Error>(HasSubstr("'pages/scrambled' is damaged")));
+}
+
+// Unpacking a band gives back the memory of its packed bytes; they are read from the file again when it is
+// unpacked again, and memory that is no pack's is never given back.
+TEST_F(TextureTest, ForgottenPackBytesComeBackFromTheFileAndOthersAreLeftAlone) {
+  constexpr int kPage = 4096;
+  std::string bytes(16 * kPage, '\0');
+  std::iota(bytes.begin(), bytes.end(), char{1});
+  AddToPack(PackKind::Document, "long", bytes);
+  const std::string_view mapped = *Assets().GetPack().Find(PackKind::Document, "long");
+  ForgetPackBytes(mapped);
+  EXPECT_EQ(mapped, bytes);
+
+  std::string heap = bytes;
+  ForgetPackBytes(heap);
+  EXPECT_EQ(heap, bytes) << "memory outside a pack is not given back";
+  ForgetPackBytes(std::string_view(mapped.data() + 1, mapped.size() + kPage));
+  EXPECT_EQ(mapped, bytes) << "nor bytes that run past the end of the pack";
+
+  const Bitmap noise = Counting(512, 3 * Texture::kBandRows, 3);
+  AddToPack(PackKind::Texture, "pages/noise", Texture::Encode(noise));
+  const Ref<Texture> page = Assets().Require<Texture>("pages/noise");
+  std::vector<uint8_t> scratch;
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_THAT(page->Band(1, scratch),
+                ElementsAreArray(Rows(noise, Texture::kBandRows, Texture::kBandRows)));
+  }
 }
 
 }  // namespace

@@ -179,6 +179,7 @@ class GlDevice final : public RenderDevice {
   void Draw(const DrawList& list, const PixelRect& area, bool upsideDown) {
     Upload(GL_ARRAY_BUFFER, list.Vertices());
     Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+    textures_.Prepare(list);
     for (const DrawList::Pass& pass : list.Passes()) {
       SetViewport(pass.viewport, area, upsideDown);
       if (pass.clear) {
@@ -196,6 +197,7 @@ class GlDevice final : public RenderDevice {
   // in the same order, for a polygon that does not reach into a rectangle paints nothing there. `area` is
   // where the picture lies in the framebuffer.
   void DrawInside(const DrawList& list, std::span<const PixelRect> damage, const PixelRect& area) {
+    textures_.Prepare(list);
     FindPolygons(list, area);
     // Each rectangle draws only the polygons that reach into it: a batch's triangles that lie outside would
     // each cost the rasterizer a look.

@@ -2,42 +2,71 @@
 
 #include <GLES3/gl3.h>
 
+#include <climits>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/render/draw_list.h"
 
 namespace kiru {
 
 class Texture;
 
-// The graphics card's copies of textures. One is made when its texture is first drawn, and dropped when the
-// texture has gone or has long been out of use.
+// The graphics card's copies of textures. A copy is made when its texture is first drawn, and filled a band
+// of rows at a time, with only the bands that a draw reads from; it is dropped when its texture has gone or
+// has long been out of use, and beyond the budget, the copies least lately drawn are dropped at once.
 class GlTextures {
  public:
+  // What one draw reads from its texture: the texture coordinates of the triangles' corners.
+  struct Reads {
+    std::span<const Vertex> vertices;
+    std::span<const uint32_t> indices;
+  };
+
   GlTextures() = default;
   GlTextures(const GlTextures&) = delete;
   GlTextures& operator=(const GlTextures&) = delete;
   ~GlTextures();
 
+  // Before each picture: hands over every band that it reads from, so that no texture is written to while
+  // the driver still has draws to make from it, which it would have to finish first.
+  void Prepare(const DrawList& list);
+  // Makes the texture current on the unit. A copy that is up to date is used as it stands, with the bands
+  // that `Prepare` handed over; any other is handed over whole.
   void Bind(int unit, const Texture& texture);
   // After each picture.
   void DropIdle();
+
+  // What the graphics card holds for the textures, in bytes: the whole of each, however much is handed over.
+  size_t Bytes() const;
 
  private:
   struct Copy {
     GLuint name = 0;
     int revision = -1;
+    int width = -1;
+    int height = -1;
     int lastFrame = 0;
-    size_t bytes = 0;
+    size_t bytes = 0;  // of its storage
+    // Which bands have been handed over, and how many are still to go.
+    std::vector<bool> bands;
+    int bandsToGo = 0;
   };
 
-  void Upload(const Texture& texture, Copy& copy);
+  // Binds the texture's copy on the active unit, made up to date, with bands [first, last] handed over, or
+  // all of them if it was not up to date and `whole`.
+  void Ready(const Texture& texture, int first, int last, bool whole);
+  void Renew(const Texture& texture, Copy& copy);
+  // Drops the copies least lately drawn, but none that the current frame drew, until `bytes` more fit in the
+  // budget, or until it has dropped `mostDropped`.
+  void MakeRoom(size_t bytes, int mostDropped = INT_MAX);
+  void HandOver(const Texture& texture, Copy& copy, int firstBand, int lastBand);
 
   std::unordered_map<ObjectId, Copy> copies_;
-  // Where atlas pages are unpacked on their way to the card, kept from one to the next: fresh memory for a
-  // page of 16 MB, mapped, cleared and given back each time, cost four times the unpacking.
+  // Where a band of a page is unpacked on its way to the card, kept from one to the next.
   std::vector<uint8_t> unpacked_;
 };
 
