@@ -7,16 +7,7 @@
 #include <thread>
 #include <vector>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
-#define KIRU_LEAK_CHECKER 1
-#endif
-#elif defined(__SANITIZE_ADDRESS__)
-#define KIRU_LEAK_CHECKER 1
-#endif
-#ifdef KIRU_LEAK_CHECKER
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "platform/leak_checker.h"
 
 namespace kiru {
 namespace {

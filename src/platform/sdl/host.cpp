@@ -6,15 +6,14 @@
 #include <malloc.h>
 #endif
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
-#define KIRU_LEAK_CHECKER 1
-#endif
-#elif defined(__SANITIZE_ADDRESS__)
-#define KIRU_LEAK_CHECKER 1
-#endif
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "platform/leak_checker.h"
+
 #ifdef KIRU_LEAK_CHECKER
-#include <sanitizer/lsan_interface.h>
 
 // The checker learns the bounds of each thread's dynamic TLS blocks by watching __tls_get_addr, and guesses
 // them where the address does not tell: a block that starts 16 bytes into a page it takes to follow a header
@@ -26,12 +25,6 @@
 // point to.
 extern "C" const char* __lsan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
-
-#include <fstream>
-#include <memory>
-#include <stdexcept>
-
-#include "engine/core/log.h"
 
 namespace kiru::host {
 namespace {
