@@ -1,6 +1,7 @@
 #include "engine/render/damage.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -22,6 +23,10 @@ constexpr int64_t kFreePixels = 4096;
 constexpr int kBoxMargin = 1;
 
 constexpr uint64_t kClearItem = 0xC1EA5;
+// An item goes into the underlay once it has been painted the same for this many lists in a row, so that what
+// changes now and then, like a picture turned every few frames, is not kept only to be painted again.
+constexpr uint8_t kSettled = 10;
+constexpr uint64_t kNoItems = 0x5EED;
 
 uint64_t Mix(uint64_t hash, uint64_t value) {
   hash ^= value + 0x9E3779B97F4A7C15ULL;
@@ -77,16 +82,27 @@ PixelRect Damage::ViewportPixels(const Rect& share, int width, int height) {
 
 std::span<const PixelRect> Damage::Update(const DrawList& list, int width, int height) {
   damaged_.clear();
-  const bool fresh = width != width_ || height != height_;
-  width_ = width;
-  height_ = height;
+  steps_.clear();
+  if (width != width_ || height != height_) {
+    width_ = width;
+    height_ = height;
+    lost_ = true;
+    const size_t cells =
+        static_cast<size_t>((width + kCell - 1) / kCell) * static_cast<size_t>((height + kCell - 1) / kCell);
+    underlayCount_.assign(cells, -1);
+    underlayHash_.assign(cells, 0);
+  }
+  std::swap(previous_, current_);
+  std::swap(previousAges_, ages_);
   Describe(list, current_);
-  if (fresh) {
+  Match();
+  if (lost_) {
     damaged_.push_back({0, 0, width, height});
   } else {
     MarkChanged();
+    if (!damaged_.empty() && damaged_.front() != PixelRect{0, 0, width, height}) PlanSteps();
   }
-  std::swap(previous_, current_);
+  lost_ = false;
   return damaged_;
 }
 
@@ -96,21 +112,26 @@ void Damage::Describe(const DrawList& list, std::vector<Item>& items) const {
   const std::span<const Vertex> vertices = list.Vertices();
   const std::span<const uint32_t> indices = list.Indices();
   const PixelRect picture{0, 0, width_, height_};
-  for (const DrawList::Pass& pass : list.Passes()) {
+  const std::span<const DrawList::Pass> passes = list.Passes();
+  for (uint32_t passIndex = 0; passIndex < passes.size(); ++passIndex) {
+    const DrawList::Pass& pass = passes[passIndex];
     const PixelRect viewport = ViewportPixels(pass.viewport, width_, height_);
     const uint64_t passKey = Mix(0, pass.viewport);
     if (pass.clear) {
       const Color& color = *pass.clear;
       const uint64_t key = Mix(Mix(Mix(passKey, kClearItem), Vec2(color.r, color.g)), Vec2(color.b, color.a));
-      items.push_back({key, viewport});
+      if (viewport.width > 0 && viewport.height > 0)
+        items.push_back({key, viewport, passIndex, Item::kClear, 0, 0});
     }
     const Vec2 origin(viewport.x, viewport.y);
     const Vec2 scale = Vec2(viewport.width, viewport.height) / 2.0f;
-    for (const DrawList::Batch& batch : list.Batches(pass)) {
+    for (uint32_t batchIndex = 0; batchIndex < pass.batchCount; ++batchIndex) {
+      const DrawList::Batch& batch = list.Batches(pass)[batchIndex];
       const uint64_t batchKey = Mix(passKey, KeyOf(list, batch.state));
       // A polygon is a fan of triangles round its first corner, and its corners lie together.
       const uint32_t end = batch.firstIndex + batch.indexCount;
       for (uint32_t triangle = batch.firstIndex; triangle < end;) {
+        const uint32_t start = triangle;
         const uint32_t first = indices[triangle];
         uint32_t last = indices[triangle + 2];
         for (triangle += 3; triangle < end && indices[triangle] == first; triangle += 3)
@@ -131,15 +152,22 @@ void Damage::Describe(const DrawList& list, std::vector<Item>& items) const {
         const int bottom = std::max(static_cast<int>(low.y), picture.y);
         const int right = std::min(static_cast<int>(high.x), picture.width);
         const int top = std::min(static_cast<int>(high.y), picture.height);
-        if (right > left && top > bottom) items.push_back({key, {left, bottom, right - left, top - bottom}});
+        if (right > left && top > bottom) {
+          items.push_back({key,
+                           {left, bottom, right - left, top - bottom},
+                           passIndex,
+                           static_cast<uint32_t>(pass.firstBatch) + batchIndex,
+                           start,
+                           triangle - start});
+        }
       }
     }
   }
 }
 
 // Matches the items of the new list to those of the old by key, in order within a key, then keeps the
-// longest run of matches that rises in both lists. Every item outside it is damage.
-void Damage::MarkChanged() {
+// longest run of matches that rises in both lists: the items outside it have changed.
+void Damage::Match() {
   const size_t count = current_.size();
   byKey_.clear();
   for (uint32_t i = 0; i < previous_.size(); ++i) byKey_.push_back({previous_[i].key, i});
@@ -180,7 +208,18 @@ void Damage::MarkChanged() {
     keptCurrent_[static_cast<size_t>(i)] = 1;
     keptPrevious_[static_cast<size_t>(matched_[static_cast<size_t>(i)])] = 1;
   }
+  ages_.assign(count, 0);
+  for (size_t i = 0; i < count; ++i) {
+    if (keptCurrent_[i]) {
+      const uint8_t age = previousAges_[static_cast<size_t>(matched_[i])];
+      ages_[i] = age < kSettled ? age + 1 : kSettled;
+    }
+  }
+}
 
+// Every item that changed is damage, where it is and where it was.
+void Damage::MarkChanged() {
+  const size_t count = current_.size();
   boxes_.clear();
   for (size_t i = 0; i < count; ++i) {
     if (!keptCurrent_[i]) boxes_.push_back(current_[i].box);
@@ -265,6 +304,139 @@ void Damage::GatherRectangles(int cell) {
   for (PixelRect& rect : damaged_) {
     rect.width = std::min(rect.x + rect.width, width_) - rect.x;
     rect.height = std::min(rect.y + rect.height, height_) - rect.y;
+  }
+}
+
+// Each cell to be painted again starts from the underlay if it holds what the first items that reach into the
+// cell paint there now, and the cell's items that have stayed the same long enough are kept in it. Cells that
+// are painted alike are gathered into rectangles as the damage is: runs of a row, each joined to the same
+// run in the row below.
+void Damage::PlanSteps() {
+  const int columns = (width_ + kCell - 1) / kCell;
+  const int rows = (height_ + kCell - 1) / kCell;
+  const auto cellAt = [columns](int column, int row) {
+    return static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column);
+  };
+  const auto cellsOf = [](const PixelRect& rect) {
+    return std::array{rect.x / kCell, rect.y / kCell, (rect.x + rect.width - 1) / kCell,
+                      (rect.y + rect.height - 1) / kCell};
+  };
+  planOfCell_.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), -1);
+  plans_.clear();
+  for (const PixelRect& rect : damaged_) {
+    const auto [left, bottom, right, top] = cellsOf(rect);
+    for (int row = bottom; row <= top; ++row) {
+      for (int column = left; column <= right; ++column) {
+        int32_t& plan = planOfCell_[cellAt(column, row)];
+        if (plan >= 0) continue;
+        plan = static_cast<int32_t>(plans_.size());
+        plans_.push_back({kNoItems, 0, 0, 0, Step::kNone, Step::kNone, Step::kNone, false, true});
+      }
+    }
+  }
+
+  const auto count = static_cast<uint32_t>(current_.size());
+  for (uint32_t i = 0; i < count; ++i) {
+    const Item& item = current_[i];
+    const bool settled = ages_[i] >= kSettled;
+    const auto [boxLeft, boxBottom, boxRight, boxTop] = cellsOf(item.box);
+    for (const PixelRect& rect : damaged_) {
+      const auto [left, bottom, right, top] = cellsOf(rect);
+      for (int row = std::max(bottom, boxBottom); row <= std::min(top, boxTop); ++row) {
+        for (int column = std::max(left, boxLeft); column <= std::min(right, boxRight); ++column) {
+          const size_t cell = cellAt(column, row);
+          CellPlan& plan = plans_[static_cast<size_t>(planOfCell_[cell])];
+          if (plan.lastItem == i) continue;  // Damaged rectangles can overlap.
+          plan.lastItem = i;
+          if (plan.count == underlayCount_[cell]) {
+            plan.underlayEnd = i;
+            plan.underlayHolds = plan.hash == underlayHash_[cell];
+          }
+          if (plan.settling && !settled) {
+            plan.settling = false;
+            plan.settledEnd = i;
+            plan.settledCount = plan.count;
+            plan.settledHash = plan.hash;
+          }
+          plan.hash = Mix(plan.hash, item.key);
+          ++plan.count;
+        }
+      }
+    }
+  }
+
+  // How each cell is painted, as an index into stepKinds_, in place of its plan.
+  stepKinds_.clear();
+  for (size_t cell = 0; cell < planOfCell_.size(); ++cell) {
+    if (planOfCell_[cell] < 0) continue;
+    CellPlan& plan = plans_[static_cast<size_t>(planOfCell_[cell])];
+    if (plan.count == underlayCount_[cell]) {
+      plan.underlayEnd = count;
+      plan.underlayHolds = plan.hash == underlayHash_[cell];
+    }
+    if (plan.settling) {
+      plan.settledEnd = count;
+      plan.settledCount = plan.count;
+      plan.settledHash = plan.hash;
+    }
+    Step kind{{}, plan.underlayHolds, plan.underlayHolds ? plan.underlayEnd : 0, Step::kNone};
+    const int32_t held = plan.underlayHolds ? underlayCount_[cell] : 0;
+    if (plan.settledCount > held) {
+      kind.keep = plan.settledEnd;
+      underlayCount_[cell] = plan.settledCount;
+      underlayHash_[cell] = plan.settledHash;
+    } else if (!plan.underlayHolds) {
+      underlayCount_[cell] = -1;
+    }
+    const auto same = [&](const Step& other) {
+      return other.fromUnderlay == kind.fromUnderlay && other.from == kind.from && other.keep == kind.keep;
+    };
+    auto found = std::ranges::find_if(stepKinds_, same);
+    if (found == stepKinds_.end()) found = stepKinds_.insert(found, kind);
+    planOfCell_[cell] = static_cast<int32_t>(found - stepKinds_.begin());
+  }
+
+  kindOfStep_.clear();
+  size_t rowBelow = 0;  // Where the steps that reach the row below begin.
+  for (int row = 0; row < rows; ++row) {
+    const size_t thisRow = steps_.size();
+    for (int column = 0; column < columns;) {
+      const int32_t kind = planOfCell_[cellAt(column, row)];
+      if (kind < 0) {
+        ++column;
+        continue;
+      }
+      const int start = column;
+      while (column < columns && planOfCell_[cellAt(column, row)] == kind) ++column;
+      const PixelRect run{start * kCell, row * kCell, (column - start) * kCell, kCell};
+      size_t below = rowBelow;
+      while (below < thisRow) {
+        const PixelRect& rect = steps_[below].rect;
+        if (kindOfStep_[below] == kind && rect.x == run.x && rect.width == run.width) break;
+        ++below;
+      }
+      if (below < thisRow) {
+        steps_[below].rect.height += kCell;
+      } else {
+        steps_.push_back(stepKinds_[static_cast<size_t>(kind)]);
+        steps_.back().rect = run;
+        kindOfStep_.push_back(kind);
+      }
+    }
+    // Those that were not carried on into this row end below it. Keep the ones that reach it together.
+    size_t ended = rowBelow;
+    for (size_t i = rowBelow; i < steps_.size(); ++i) {
+      if (steps_[i].rect.y + steps_[i].rect.height <= row * kCell) {
+        std::swap(steps_[ended], steps_[i]);
+        std::swap(kindOfStep_[ended], kindOfStep_[i]);
+        ++ended;
+      }
+    }
+    rowBelow = ended;
+  }
+  for (Step& step : steps_) {
+    step.rect.width = std::min(step.rect.x + step.rect.width, width_) - step.rect.x;
+    step.rect.height = std::min(step.rect.y + step.rect.height, height_) - step.rect.y;
   }
 }
 

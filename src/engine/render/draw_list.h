@@ -86,6 +86,8 @@ class DrawList {
   void Finish();
 
   std::span<const Pass> Passes() const { return passes_; }
+  // Every pass's batches, one pass's after another's.
+  std::span<const Batch> AllBatches() const { return batches_; }
   std::span<const Batch> Batches(const Pass& pass) const {
     return std::span(batches_).subspan(pass.firstBatch, pass.batchCount);
   }

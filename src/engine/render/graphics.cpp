@@ -28,7 +28,7 @@ bool Graphics::DrawToWindow(const PixelRect& area) {
   const DrawList& list = BuildFrameAndTargets();
   const std::span<const PixelRect> damage = windowDamage_ = damage_.Update(list, area.width, area.height);
   if (damage.empty() && !mustShow_ && area == shownArea_) return false;
-  device.DrawToWindow(list, area, damage);
+  device.DrawToWindow(list, area, damage_);
   mustShow_ = false;
   shownArea_ = area;
   return true;

@@ -17,7 +17,7 @@ class Graphics {
  public:
   void SetDevice(std::unique_ptr<RenderDevice> device) {
     device_ = std::move(device);
-    damage_.Forget();
+    damage_.ForgetAll();
   }
 
   // What the screen shows now. The list is good until the next call or the end of the frame.

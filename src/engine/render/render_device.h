@@ -6,6 +6,7 @@
 
 namespace kiru {
 
+class Damage;
 class DrawList;
 
 // Turns draw lists into pixels.
@@ -14,10 +15,9 @@ class RenderDevice {
   virtual ~RenderDevice() = default;
 
   // Shows the window's picture in `area` of its back buffer, and blackens the rest. The picture is kept from
-  // one call to the next, and is drawn again only inside `damage`, in pixels of the picture from its bottom
-  // left; wholly when its size changes.
-  virtual void DrawToWindow(const DrawList& list, const PixelRect& area,
-                            std::span<const PixelRect> damage) = 0;
+  // one call to the next, and is drawn again only inside the damage's rectangles, in pixels of the picture
+  // from its bottom left, as its steps tell; wholly when its size changes.
+  virtual void DrawToWindow(const DrawList& list, const PixelRect& area, const Damage& damage) = 0;
   // The window's picture as it is kept.
   virtual Bitmap WindowPicture() = 0;
   // Draws onto a transparent picture of the given size.

@@ -23,7 +23,7 @@ void StartSharedSurface() {
 class OffscreenDevice final : public RenderDevice {
  public:
   // There is no window, but its kept picture is drawn all the same, for whoever reads it back.
-  void DrawToWindow(const DrawList& list, const PixelRect& area, std::span<const PixelRect> damage) override {
+  void DrawToWindow(const DrawList& list, const PixelRect& area, const Damage& damage) override {
     if (!gl_) Start();
     gl_->DrawToWindow(list, area, damage);
   }

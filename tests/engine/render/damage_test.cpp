@@ -1,5 +1,6 @@
 #include "engine/render/damage.h"
 
+#include <cmath>
 #include <functional>
 
 #include "engine/assets/sprite.h"
@@ -181,6 +182,110 @@ TEST(Damage, CoversTheOldAndNewPlaceOfWhatMovedAndNothingFar) {
   EXPECT_FALSE(contains(moved, {375, 15}));
   EXPECT_LT(AreaOf(moved), 400 * 200 / 10);
   EXPECT_EQ(AreaOf(damage.Update(list(0.2f), 300, 200)), 300 * 200);
+}
+
+// What moves every frame over what lies still, under what lies still over it: each frame drawn again where
+// it changed, which in time is painted from the underlay, comes out as the same frame drawn whole.
+TEST_F(KeptPicture, PaintedAgainFromWhatLiesStillUnderWhatMovesComesOutAsAWholeDrawing) {
+  const Ref<Node> root = Build(R"(
+    /ground: {pos: [-2, 0], scale: [3, 2], Sprite: flag}
+    /under: {pos: [0, 0.5], Sprite: {sprite: white, color: [0.2, 0.8, 0.4, 0.7], order: 1}}
+    /mover: {pos: [-5, 0], Sprite: {sprite: flag, order: 2}}
+    /turner: {pos: [3, -1], Sprite: {sprite: flag, order: 2}}
+    /over: {pos: [-1, 0.2], Sprite: {sprite: white, color: [0, 0, 1, 0.5], order: 3}}
+    /window: {pos: [4, 2], SpriteMask: {sprite: hole}}
+    /behind: {pos: [4, 2], Sprite: {sprite: flag, mask: inside, order: 4}}
+  )");
+  EXPECT_EQ(DrawChanges("first"), 1);
+  for (int frame = 1; frame <= 40; ++frame) {
+    const std::string step = "frame " + std::to_string(frame);
+    root->Require("mover")->SetLocalXY({-5 + 0.23f * static_cast<float>(frame), 0.1f * std::sin(frame)});
+    root->Require("turner")->SetLocalRotation(7.0f * static_cast<float>(frame));
+    // Now and then what lies under the mover changes, and what the underlay holds there is painted anew.
+    if (frame % 13 == 0)
+      root->Require<SpriteRenderer>("under")->SetTint({0.9f, 0.3f, 0.1f, 0.6f + 0.01f * frame});
+    if (frame == 20) root->Require("window")->SetLocalXY({4.3f, 1.8f});
+    if (frame == 30) root->Require("over")->SetActive(false);
+    const float share = DrawChanges(step);
+    EXPECT_GT(share, 0) << step;
+    EXPECT_LT(share, 0.6f) << step;
+  }
+}
+
+// A square moving over still ones, under a still one: once what it moves over has stayed the same a while, it
+// is painted again over the underlay, and what lies still under it is not painted again, until it changes.
+TEST(Damage, PaintsWhatMovesOverTheUnderlayOfWhatLiesStillUnderIt) {
+  // The items: the clear, then the ground, the square under the mover, the mover and the square over it.
+  constexpr uint32_t kUnder = 2;
+  constexpr uint32_t kMover = 3;
+  constexpr uint32_t kItems = 5;
+  const auto list = [](float x, uint32_t underColor) {
+    DrawList drawn;
+    drawn.Reset();
+    drawn.BeginPass({{0, 0}, {1, 1}}, Color{0, 0, 0, 1});
+    const auto square = [&](Vec2 at, float side, uint32_t color) {
+      const std::array<Vertex, 4> corners{{{at, {}, color},
+                                           {at + Vec2(side, 0), {}, color},
+                                           {at + Vec2(side, side), {}, color},
+                                           {at + Vec2(0, side), {}, color}}};
+      drawn.AddPolygon({}, corners);
+    };
+    square({-0.8f, -0.8f}, 1.6f, 0xFF203040);
+    square({0.1f, -0.3f}, 0.6f, underColor);
+    square({x, -0.2f}, 0.2f, 0x8000FF00);
+    square({-0.2f, -0.25f}, 0.1f, 0x80FF0000);
+    drawn.Finish();
+    return drawn;
+  };
+  const PixelRect under{220, 70, 120, 120};  // Where the square under the mover lies, in pixels.
+  const auto overlaps = [](const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  Damage damage;
+  float x = 0.05f;
+  uint32_t underColor = 0xFF0000FF;
+  const auto frame = [&] {
+    x += 0.005f;
+    damage.Update(list(x, underColor), 400, 200);
+    EXPECT_FALSE(damage.Steps().empty());
+    return damage.Steps();
+  };
+  EXPECT_TRUE(damage.Update(list(x, underColor), 400, 200).size() == 1 && damage.Steps().empty());
+  for (int i = 0; i < 12; ++i) frame();
+  // What the mover leaves and enters is painted from the underlay, or, where it has not been before, from
+  // black, and then what lay still there is kept.
+  for (int i = 0; i < 20; ++i) {
+    int fromUnderlay = 0;
+    for (const Damage::Step& step : frame()) {
+      if (step.fromUnderlay) {
+        // Where the mover has gone, all that is there is in the underlay.
+        ++fromUnderlay;
+        EXPECT_TRUE(step.from == kMover || step.from == kItems) << step.from;
+        EXPECT_EQ(step.keep, Damage::Step::kNone);
+      } else {
+        EXPECT_EQ(step.from, 0u);
+        EXPECT_EQ(step.keep, kMover);
+      }
+    }
+    EXPECT_GT(fromUnderlay, 0);
+  }
+  // What lies under the mover changes: where it lies, the underlay no longer holds what is there.
+  underColor = 0xFF00FFFF;
+  bool paintedAnew = false;
+  for (const Damage::Step& step : frame()) {
+    if (!overlaps(step.rect, under)) continue;
+    EXPECT_FALSE(step.fromUnderlay && step.from > kUnder);
+    paintedAnew |= !step.fromUnderlay && step.keep == kUnder;
+  }
+  EXPECT_TRUE(paintedAnew);
+  // Once it has stayed the same a while, it is kept again.
+  for (int i = 0; i < 11; ++i) frame();
+  bool keptAgain = false;
+  for (int i = 0; i < 8; ++i) {
+    for (const Damage::Step& step : frame())
+      keptAgain |= overlaps(step.rect, under) && step.fromUnderlay && step.from == kMover;
+  }
+  EXPECT_TRUE(keptAgain);
 }
 
 }  // namespace

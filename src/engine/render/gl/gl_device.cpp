@@ -48,6 +48,46 @@ class ScopedFramebuffer {
   GLuint color_ = 0;
 };
 
+// A texture that can be drawn into, and read from with each texel on its own pixel.
+class ScopedTexturePicture {
+ public:
+  ScopedTexturePicture(int width, int height) : width_(width), height_(height) {
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    GLint drawn = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawn);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawn));
+  }
+  ScopedTexturePicture(const ScopedTexturePicture&) = delete;
+  ScopedTexturePicture& operator=(const ScopedTexturePicture&) = delete;
+  ~ScopedTexturePicture() {
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteTextures(1, &texture_);
+  }
+
+  bool IsComplete() const { return complete_; }
+  GLuint Texture() const { return texture_; }
+  GLuint Framebuffer() const { return framebuffer_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+ private:
+  int width_;
+  int height_;
+  GLuint texture_ = 0;
+  GLuint framebuffer_ = 0;
+  bool complete_ = false;
+};
+
 const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 void Clear(const Color& color) {
@@ -89,14 +129,7 @@ class GlDevice final : public RenderDevice {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-
-    const auto declare = [](GLuint attribute, GLint count, GLenum type, size_t offset) {
-      glEnableVertexAttribArray(attribute);
-      glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
-    };
-    declare(GlProgram::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
-    declare(GlProgram::kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
-    declare(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    DeclareVertex();
 
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -106,9 +139,15 @@ class GlDevice final : public RenderDevice {
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteVertexArrays(1, &vertexArray_);
+    if (copyArray_ != 0) {
+      glDeleteBuffers(1, &copyVertexBuffer_);
+      glDeleteBuffers(1, &copyIndexBuffer_);
+      glDeleteVertexArrays(1, &copyArray_);
+    }
   }
 
-  void DrawToWindow(const DrawList& list, const PixelRect& area, std::span<const PixelRect> damage) override {
+  void DrawToWindow(const DrawList& list, const PixelRect& area, const Damage& changes) override {
+    const std::span<const PixelRect> damage = changes.Rectangles();
     const bool whole = damage.size() == 1 && damage.front() == PixelRect{0, 0, area.width, area.height};
     // A back buffer that keeps its pixels is the kept picture itself.
     if (windowBuffer_ == WindowBuffer::Kept) {
@@ -117,7 +156,7 @@ class GlDevice final : public RenderDevice {
         Clear(Color{0, 0, 0, 1});
         Draw(list, area, /*upsideDown=*/false);
       } else if (!damage.empty()) {
-        DrawInside(list, damage, area);
+        DrawInside(list, changes, area, /*target=*/0);
       }
       keptArea_ = area;
       return;
@@ -135,7 +174,7 @@ class GlDevice final : public RenderDevice {
       Clear(Color{0, 0, 0, 1});
       Draw(list, keptArea_, /*upsideDown=*/false);
     } else if (!damage.empty()) {
-      DrawInside(list, damage, keptArea_);
+      DrawInside(list, changes, keptArea_, canvas_->Name());
     }
     // Nothing of the window's own buffer is worth keeping, so all of it is filled.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_->Name());
@@ -176,6 +215,16 @@ class GlDevice final : public RenderDevice {
   }
 
  private:
+  // A run of a batch's polygons, or a pass's clear, that a step of DrawInside paints.
+  struct Piece {
+    uint32_t step;
+    uint32_t pass;
+    uint32_t batch;
+    uint32_t firstIndex;
+    uint32_t indexCount;
+    bool afterKeep;  // Painted after the step's rectangle is kept in the underlay.
+  };
+
   void Draw(const DrawList& list, const PixelRect& area, bool upsideDown) {
     Upload(GL_ARRAY_BUFFER, list.Vertices());
     Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
@@ -193,66 +242,83 @@ class GlDevice final : public RenderDevice {
   }
 
   // Paints the list again inside each rectangle of the kept picture, leaving every other pixel as it was.
-  // Each pixel inside comes out as a whole drawing would make it: cleared, then painted by the same polygons
-  // in the same order, for a polygon that does not reach into a rectangle paints nothing there. `area` is
-  // where the picture lies in the framebuffer.
-  void DrawInside(const DrawList& list, std::span<const PixelRect> damage, const PixelRect& area) {
+  // Each pixel inside comes out as a whole drawing would make it: black, then painted by the same polygons
+  // in the same order, for a polygon that does not reach into a rectangle paints nothing there, and the
+  // underlay holds what the first of them painted there. `area` is where the picture lies in `target`.
+  void DrawInside(const DrawList& list, const Damage& damage, const PixelRect& area, GLuint target) {
     textures_.Prepare(list);
-    FindPolygons(list, area);
-    // Each rectangle draws only the polygons that reach into it: a batch's triangles that lie outside would
-    // each cost the rasterizer a look.
+    const std::span<const Damage::Item> items = damage.Items();
+    const std::span<const Damage::Step> steps = damage.Steps();
+    // Each step draws only the polygons that reach into it, a batch's at a time: a batch's triangles that
+    // lie outside would each cost the rasterizer a look.
     pieces_.clear();
     inside_.clear();
     const std::span<const uint32_t> indices = list.Indices();
-    for (size_t rect = 0; rect < damage.size(); ++rect) {
-      const PixelRect within = Offset(damage[rect], area);
-      for (size_t batch = 0; batch + 1 < batchPolygons_.size(); ++batch) {
-        const auto first = static_cast<uint32_t>(inside_.size());
-        for (size_t i = batchPolygons_[batch]; i < batchPolygons_[batch + 1]; ++i) {
-          const Polygon& polygon = polygons_[i];
-          if (!Overlap(polygon.box, within)) continue;
-          const auto from = indices.begin() + polygon.firstIndex;
-          inside_.insert(inside_.end(), from, from + polygon.indexCount);
+    for (uint32_t at = 0; at < steps.size(); ++at) {
+      const Damage::Step& step = steps[at];
+      for (uint32_t i = step.from; i < items.size(); ++i) {
+        const Damage::Item& item = items[i];
+        if (!Overlap(item.box, step.rect)) continue;
+        const bool afterKeep = i >= step.keep;
+        Piece* last = pieces_.empty() ? nullptr : &pieces_.back();
+        if (item.batch == Damage::Item::kClear) {
+          pieces_.push_back({at, item.pass, item.batch, 0, 0, afterKeep});
+          continue;
         }
-        if (inside_.size() > first)
-          pieces_.push_back({rect, batch, first, static_cast<uint32_t>(inside_.size()) - first});
+        if (!last || last->step != at || last->batch != item.batch || last->afterKeep != afterKeep) {
+          pieces_.push_back({at, item.pass, item.batch, static_cast<uint32_t>(inside_.size()), 0, afterKeep});
+          last = &pieces_.back();
+        }
+        const auto from = indices.begin() + item.firstIndex;
+        inside_.insert(inside_.end(), from, from + item.indexCount);
+        last->indexCount += item.indexCount;
       }
     }
     Upload(GL_ARRAY_BUFFER, list.Vertices());
     Upload(GL_ELEMENT_ARRAY_BUFFER, std::span<const uint32_t>(inside_));
+
+    const bool keeps =
+        std::ranges::any_of(steps, [](const Damage::Step& step) { return step.keep != Damage::Step::kNone; });
+    if (keeps || std::ranges::any_of(steps, &Damage::Step::fromUnderlay))
+      MakeUnderlay(area.width, area.height);
+    CopyFromUnderlay(steps, area, target);
 
     // A clear inside a rectangle costs the software renderer a polygon's worth of pixels, so it is left out
     // where what is drawn over it hides it.
     const bool hidesBlack = std::ranges::any_of(list.Passes(), [&](const DrawList::Pass& pass) {
       return (pass.clear || pass.covered) && ViewportIn(pass, area) == area;
     });
+    // The steps do not overlap, so each can be painted up to where it is kept, then all kept at once, which
+    // waits for the renderer once, and then all painted to the end.
     glEnable(GL_SCISSOR_TEST);
+    if (keeps) {
+      auto piece = pieces_.begin();
+      for (uint32_t at = 0; at < steps.size(); ++at) {
+        if (steps[at].keep == Damage::Step::kNone) continue;
+        while (piece != pieces_.end() && piece->step < at) ++piece;
+        BeginStep(steps[at], area, hidesBlack);
+        for (; piece != pieces_.end() && piece->step == at && !piece->afterKeep; ++piece)
+          DrawPiece(list, *piece, steps[at], area);
+      }
+      KeepInUnderlay(steps, area, target);
+    }
     auto piece = pieces_.begin();
-    for (size_t rect = 0; rect < damage.size(); ++rect) {
-      const PixelRect within = Offset(damage[rect], area);
-      Scissor(within);
-      if (!hidesBlack) Clear(Color{0, 0, 0, 1});
-      size_t batchEnd = 0;
-      for (const DrawList::Pass& pass : list.Passes()) {
-        const PixelRect viewport = ViewportIn(pass, area);
-        glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-        if (pass.clear && !pass.covered) {
-          Scissor(Intersection(within, viewport));
-          Clear(*pass.clear);
-          Scissor(within);
-        }
-        batchEnd += pass.batchCount;
-        for (; piece != pieces_.end() && piece->rect == rect && piece->batch < batchEnd; ++piece) {
-          DrawList::Batch part = batchList_[piece->batch];
-          part.firstIndex = piece->firstIndex;
-          part.indexCount = piece->indexCount;
-          DrawBatch(list, part, /*upsideDown=*/false);
-        }
+    for (uint32_t at = 0; at < steps.size(); ++at) {
+      const Damage::Step& step = steps[at];
+      const bool keptStep = step.keep != Damage::Step::kNone;
+      while (piece != pieces_.end() && piece->step < at) ++piece;
+      if (keptStep) {
+        Scissor(Offset(step.rect, area));
+      } else {
+        BeginStep(step, area, hidesBlack);
+      }
+      for (; piece != pieces_.end() && piece->step == at; ++piece) {
+        if (!keptStep || piece->afterKeep) DrawPiece(list, *piece, step, area);
       }
     }
     glDisable(GL_SCISSOR_TEST);
     // What is shown but not drawn again is still in use, and its copy on the card is kept.
-    for (const DrawList::Batch& batch : batchList_) {
+    for (const DrawList::Batch& batch : list.AllBatches()) {
       const DrawState& state = batch.state;
       if (state.texture) textures_.Bind(0, *state.texture);
       if (state.maskSet == DrawState::kUnmasked) continue;
@@ -260,6 +326,107 @@ class GlDevice final : public RenderDevice {
       for (int i = 0; i < masks.count; ++i) textures_.Bind(0, *masks.masks[static_cast<size_t>(i)].texture);
     }
     textures_.DropIdle();
+  }
+
+  // The underlay: a picture of the size of the window's, in a texture, so that it can be painted back.
+  void MakeUnderlay(int width, int height) {
+    if (underlay_ && underlay_->Width() == width && underlay_->Height() == height) return;
+    underlay_.reset();
+    underlay_ = std::make_unique<ScopedTexturePicture>(width, height);
+    if (!underlay_->IsComplete()) Fail("cannot keep an underlay of {} x {} pixels", width, height);
+  }
+
+  void BeginStep(const Damage::Step& step, const PixelRect& area, bool hidesBlack) {
+    Scissor(Offset(step.rect, area));
+    if (!step.fromUnderlay && !hidesBlack) Clear(Color{0, 0, 0, 1});
+  }
+
+  void DrawPiece(const DrawList& list, const Piece& piece, const Damage::Step& step, const PixelRect& area) {
+    const DrawList::Pass& pass = list.Passes()[piece.pass];
+    const PixelRect viewport = ViewportIn(pass, area);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    if (piece.batch == Damage::Item::kClear) {
+      if (pass.covered) return;
+      const PixelRect within = Offset(step.rect, area);
+      Scissor(Intersection(within, viewport));
+      Clear(*pass.clear);
+      Scissor(within);
+      return;
+    }
+    DrawList::Batch part = list.AllBatches()[piece.batch];
+    part.firstIndex = piece.firstIndex;
+    part.indexCount = piece.indexCount;
+    DrawBatch(list, part, /*upsideDown=*/false);
+  }
+
+  // Paints the underlay into every step that starts from it, each texel as it is on its own pixel. Into a
+  // framebuffer of the same kind it is copied; into the window's back buffer it is drawn, in one draw, for
+  // copying into another kind of buffer would wait for the renderer.
+  void CopyFromUnderlay(std::span<const Damage::Step> steps, const PixelRect& area, GLuint target) {
+    if (target != 0) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, underlay_ ? underlay_->Framebuffer() : 0);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+      for (const Damage::Step& step : steps) {
+        if (!step.fromUnderlay) continue;
+        const PixelRect to = Offset(step.rect, area);
+        glBlitFramebuffer(step.rect.x, step.rect.y, step.rect.x + step.rect.width,
+                          step.rect.y + step.rect.height, to.x, to.y, to.x + to.width, to.y + to.height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      }
+      glBindFramebuffer(GL_FRAMEBUFFER, target);
+      return;
+    }
+    copyVertices_.clear();
+    copyIndices_.clear();
+    const Vec2 size(area.width, area.height);
+    for (const Damage::Step& step : steps) {
+      if (!step.fromUnderlay) continue;
+      const Vec2 low(step.rect.x, step.rect.y);
+      const Vec2 high(step.rect.x + step.rect.width, step.rect.y + step.rect.height);
+      const auto first = static_cast<uint32_t>(copyVertices_.size());
+      for (const Vec2 corner : {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)}) {
+        copyVertices_.push_back({corner / size * 2.0f - 1.0f, corner / size, 0xFFFFFFFFu});
+      }
+      for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) copyIndices_.push_back(first + corner);
+    }
+    if (copyIndices_.empty()) return;
+    if (copyArray_ == 0) {
+      glGenVertexArrays(1, &copyArray_);
+      glBindVertexArray(copyArray_);
+      glGenBuffers(1, &copyVertexBuffer_);
+      glBindBuffer(GL_ARRAY_BUFFER, copyVertexBuffer_);
+      glGenBuffers(1, &copyIndexBuffer_);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copyIndexBuffer_);
+      DeclareVertex();
+    }
+    glBindVertexArray(copyArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, copyVertexBuffer_);
+    Upload(GL_ARRAY_BUFFER, std::span<const Vertex>(copyVertices_));
+    Upload(GL_ELEMENT_ARRAY_BUFFER, std::span<const uint32_t>(copyIndices_));
+    glViewport(area.x, area.y, area.width, area.height);
+    Program(/*textured=*/true, 0).Use(/*upsideDown=*/false);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, underlay_->Texture());
+    glDisable(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(copyIndices_.size()), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  }
+
+  // The steps' rectangles of the picture, as painted so far, become the underlay's.
+  void KeepInUnderlay(std::span<const Damage::Step> steps, const PixelRect& area, GLuint target) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, underlay_->Framebuffer());
+    for (const Damage::Step& step : steps) {
+      if (step.keep == Damage::Step::kNone) continue;
+      const PixelRect from = Offset(step.rect, area);
+      glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, step.rect.x, step.rect.y,
+                        step.rect.x + step.rect.width, step.rect.y + step.rect.height, GL_COLOR_BUFFER_BIT,
+                        GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glEnable(GL_SCISSOR_TEST);
   }
 
   static PixelRect Offset(const PixelRect& rect, const PixelRect& area) {
@@ -270,42 +437,15 @@ class GlDevice final : public RenderDevice {
     return Offset(Damage::ViewportPixels(pass.viewport, area.width, area.height), area);
   }
 
-  // Each batch's polygons, the fans of triangles round their first corners, with the box in the framebuffer's
-  // pixels round each, one pixel wider for rounding.
-  void FindPolygons(const DrawList& list, const PixelRect& area) {
-    polygons_.clear();
-    batchPolygons_.clear();
-    batchList_.clear();
-    const std::span<const Vertex> vertices = list.Vertices();
-    const std::span<const uint32_t> indices = list.Indices();
-    const Vec2 least(area.x - 1, area.y - 1);
-    const Vec2 most(area.x + area.width + 1, area.y + area.height + 1);
-    for (const DrawList::Pass& pass : list.Passes()) {
-      const PixelRect viewport = ViewportIn(pass, area);
-      const Vec2 origin(viewport.x, viewport.y);
-      const Vec2 scale = Vec2(viewport.width, viewport.height) / 2.0f;
-      for (const DrawList::Batch& batch : list.Batches(pass)) {
-        batchList_.push_back(batch);
-        batchPolygons_.push_back(polygons_.size());
-        const uint32_t end = batch.firstIndex + batch.indexCount;
-        for (uint32_t triangle = batch.firstIndex; triangle < end;) {
-          const uint32_t start = triangle;
-          const uint32_t first = indices[triangle];
-          for (triangle += 3; triangle < end && indices[triangle] == first;) triangle += 3;
-          Vec2 low(INFINITY);
-          Vec2 high(-INFINITY);
-          for (uint32_t corner = first; corner <= indices[triangle - 1]; ++corner) {
-            const Vec2 at = origin + (vertices[corner].position + 1.0f) * scale;
-            low = glm::min(low, at);
-            high = glm::max(high, at);
-          }
-          const glm::ivec2 from(glm::clamp(glm::floor(low) - 1.0f, least, most));
-          const glm::ivec2 to(glm::clamp(glm::ceil(high) + 1.0f, least, most));
-          polygons_.push_back({{from.x, from.y, to.x - from.x, to.y - from.y}, start, triangle - start});
-        }
-      }
-    }
-    batchPolygons_.push_back(polygons_.size());
+  // How the bound vertex array reads the bound buffer's vertices.
+  static void DeclareVertex() {
+    const auto declare = [](GLuint attribute, GLint count, GLenum type, size_t offset) {
+      glEnableVertexAttribArray(attribute);
+      glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
+    };
+    declare(GlProgram::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
+    declare(GlProgram::kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
+    declare(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
   }
 
   template <typename T>
@@ -345,23 +485,15 @@ class GlDevice final : public RenderDevice {
   // of a framebuffer of its own.
   std::unique_ptr<ScopedFramebuffer> canvas_;
   PixelRect keptArea_;
+  std::unique_ptr<ScopedTexturePicture> underlay_;
+  GLuint copyArray_ = 0;
+  GLuint copyVertexBuffer_ = 0;
+  GLuint copyIndexBuffer_ = 0;
   // What DrawInside works from, kept to spare allocations.
-  struct Polygon {
-    PixelRect box;
-    uint32_t firstIndex;
-    uint32_t indexCount;
-  };
-  struct Piece {
-    size_t rect;
-    size_t batch;
-    uint32_t firstIndex;
-    uint32_t indexCount;
-  };
-  std::vector<DrawList::Batch> batchList_;
-  std::vector<size_t> batchPolygons_;  // Where each batch's polygons begin, and one past the last.
-  std::vector<Polygon> polygons_;
   std::vector<Piece> pieces_;
   std::vector<uint32_t> inside_;
+  std::vector<Vertex> copyVertices_;
+  std::vector<uint32_t> copyIndices_;
 };
 
 }  // namespace
