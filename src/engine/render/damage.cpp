@@ -323,7 +323,8 @@ void Damage::PlanSteps() {
   };
   planOfCell_.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), -1);
   plans_.clear();
-  for (const PixelRect& rect : damaged_) {
+  // Only the cells that what changed reaches into: the rest of the damaged rectangles is as it was.
+  for (const PixelRect& rect : boxes_) {
     const auto [left, bottom, right, top] = cellsOf(rect);
     for (int row = bottom; row <= top; ++row) {
       for (int column = left; column <= right; ++column) {
@@ -340,13 +341,13 @@ void Damage::PlanSteps() {
     const Item& item = current_[i];
     const bool settled = ages_[i] >= kSettled;
     const auto [boxLeft, boxBottom, boxRight, boxTop] = cellsOf(item.box);
-    for (const PixelRect& rect : damaged_) {
+    for (const PixelRect& rect : boxes_) {
       const auto [left, bottom, right, top] = cellsOf(rect);
       for (int row = std::max(bottom, boxBottom); row <= std::min(top, boxTop); ++row) {
         for (int column = std::max(left, boxLeft); column <= std::min(right, boxRight); ++column) {
           const size_t cell = cellAt(column, row);
           CellPlan& plan = plans_[static_cast<size_t>(planOfCell_[cell])];
-          if (plan.lastItem == i) continue;  // Damaged rectangles can overlap.
+          if (plan.lastItem == i) continue;  // What changed can overlap.
           plan.lastItem = i;
           if (plan.count == underlayCount_[cell]) {
             plan.underlayEnd = i;

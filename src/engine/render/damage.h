@@ -68,8 +68,9 @@ class Damage {
   std::span<const PixelRect> Rectangles() const { return damaged_; }
   // The items of the list given last.
   std::span<const Item> Items() const { return current_; }
-  // How to paint the damage of the last update again, one step for each rectangle of it, which together
-  // cover it and do not overlap; none when it is the whole picture, which is painted from black.
+  // How to paint the damage of the last update again: rectangles that do not overlap and cover every pixel
+  // that may have changed, which lie within the damage; none when it is the whole picture, which is painted
+  // from black.
   std::span<const Step> Steps() const { return steps_; }
 
   // The pixels of a pass's viewport, as the graphics card places it in a picture of that size.

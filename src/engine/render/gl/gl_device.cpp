@@ -148,50 +148,45 @@ class GlDevice final : public RenderDevice {
 
   void DrawToWindow(const DrawList& list, const PixelRect& area, const Damage& changes) override {
     const std::span<const PixelRect> damage = changes.Rectangles();
-    const bool whole = damage.size() == 1 && damage.front() == PixelRect{0, 0, area.width, area.height};
-    // A back buffer that keeps its pixels is the kept picture itself.
-    if (windowBuffer_ == WindowBuffer::Kept) {
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
-      if (whole || area != keptArea_) {
-        Clear(Color{0, 0, 0, 1});
-        Draw(list, area, /*upsideDown=*/false);
-      } else if (!damage.empty()) {
-        DrawInside(list, changes, area, /*target=*/0);
-      }
-      keptArea_ = area;
-      return;
-    }
-
+    const PixelRect picture{0, 0, area.width, area.height};
+    const bool whole = damage.size() == 1 && damage.front() == picture;
+    // The picture is kept in a framebuffer of its own, where what is drawn again in part comes out as drawing
+    // all of it would make it, to the pixel; drawn into the window's own buffer, a pixel here and there could
+    // differ by a shade.
     const bool fresh = !canvas_ || canvas_->Width() != area.width || canvas_->Height() != area.height;
     if (fresh) {
       canvas_.reset();  // Before the new one is made, so that the two are never held at once.
-      canvas_ = std::make_unique<ScopedFramebuffer>(area.width, area.height);
+      canvas_ = std::make_unique<ScopedTexturePicture>(area.width, area.height);
       if (!canvas_->IsComplete()) Fail("cannot keep a picture of {} x {} pixels", area.width, area.height);
     }
-    keptArea_ = {0, 0, area.width, area.height};
-    glBindFramebuffer(GL_FRAMEBUFFER, canvas_->Name());
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas_->Framebuffer());
     if (fresh || whole) {
       Clear(Color{0, 0, 0, 1});
-      Draw(list, keptArea_, /*upsideDown=*/false);
+      Draw(list, picture, /*upsideDown=*/false);
     } else if (!damage.empty()) {
-      DrawInside(list, changes, keptArea_, canvas_->Name());
+      DrawInside(list, changes, picture);
     }
-    // Nothing of the window's own buffer is worth keeping, so all of it is filled.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_->Name());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    Clear(Color{0, 0, 0, 1});
-    glBlitFramebuffer(0, 0, area.width, area.height, area.x, area.y, area.x + area.width,
-                      area.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (windowBuffer_ == WindowBuffer::Kept && !fresh && !whole && area == shownArea_) {
+      // The window's buffer still holds the rest of the picture.
+      changed_.clear();
+      for (const Damage::Step& step : changes.Steps()) changed_.push_back(step.rect);
+      CopyPicture(*canvas_, changed_, area);
+    } else {
+      // Nothing of the window's own buffer is worth keeping, so all of it is filled.
+      Clear(Color{0, 0, 0, 1});
+      CopyPicture(*canvas_, std::span(&picture, 1), area);
+    }
+    shownArea_ = area;
   }
 
   Bitmap WindowPicture() override {
-    const bool kept = windowBuffer_ == WindowBuffer::Kept;
-    if (!kept && !canvas_) return {};
-    glBindFramebuffer(GL_FRAMEBUFFER, kept ? 0 : canvas_->Name());
-    const auto [x, y, width, height] = keptArea_;
+    if (!canvas_) return {};
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas_->Framebuffer());
+    const int width = canvas_->Width();
+    const int height = canvas_->Height();
     Bitmap bitmap = TransparentBitmap(width, height);
-    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // GL hands back the bottom row first.
     const size_t row = size_t{kBytesPerPixel} * static_cast<size_t>(width);
@@ -244,8 +239,8 @@ class GlDevice final : public RenderDevice {
   // Paints the list again inside each rectangle of the kept picture, leaving every other pixel as it was.
   // Each pixel inside comes out as a whole drawing would make it: black, then painted by the same polygons
   // in the same order, for a polygon that does not reach into a rectangle paints nothing there, and the
-  // underlay holds what the first of them painted there. `area` is where the picture lies in `target`.
-  void DrawInside(const DrawList& list, const Damage& damage, const PixelRect& area, GLuint target) {
+  // underlay holds what the first of them painted there. `area` is the whole picture.
+  void DrawInside(const DrawList& list, const Damage& damage, const PixelRect& area) {
     textures_.Prepare(list);
     const std::span<const Damage::Item> items = damage.Items();
     const std::span<const Damage::Step> steps = damage.Steps();
@@ -281,7 +276,7 @@ class GlDevice final : public RenderDevice {
         std::ranges::any_of(steps, [](const Damage::Step& step) { return step.keep != Damage::Step::kNone; });
     if (keeps || std::ranges::any_of(steps, &Damage::Step::fromUnderlay))
       MakeUnderlay(area.width, area.height);
-    CopyFromUnderlay(steps, area, target);
+    CopyFromUnderlay(steps);
 
     // A clear inside a rectangle costs the software renderer a polygon's worth of pixels, so it is left out
     // where what is drawn over it hides it.
@@ -300,7 +295,7 @@ class GlDevice final : public RenderDevice {
         for (; piece != pieces_.end() && piece->step == at && !piece->afterKeep; ++piece)
           DrawPiece(list, *piece, steps[at], area);
       }
-      KeepInUnderlay(steps, area, target);
+      KeepInUnderlay(steps);
     }
     auto piece = pieces_.begin();
     for (uint32_t at = 0; at < steps.size(); ++at) {
@@ -359,37 +354,52 @@ class GlDevice final : public RenderDevice {
     DrawBatch(list, part, /*upsideDown=*/false);
   }
 
-  // Paints the underlay into every step that starts from it, each texel as it is on its own pixel. Into a
-  // framebuffer of the same kind it is copied; into the window's back buffer it is drawn, in one draw, for
-  // copying into another kind of buffer would wait for the renderer.
-  void CopyFromUnderlay(std::span<const Damage::Step> steps, const PixelRect& area, GLuint target) {
-    if (target != 0) {
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, underlay_ ? underlay_->Framebuffer() : 0);
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-      for (const Damage::Step& step : steps) {
-        if (!step.fromUnderlay) continue;
-        const PixelRect to = Offset(step.rect, area);
-        glBlitFramebuffer(step.rect.x, step.rect.y, step.rect.x + step.rect.width,
-                          step.rect.y + step.rect.height, to.x, to.y, to.x + to.width, to.y + to.height,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-      }
-      glBindFramebuffer(GL_FRAMEBUFFER, target);
-      return;
+  // Copies the underlay into every step that starts from it. The two are alike, so the driver copies the
+  // bytes as they are.
+  void CopyFromUnderlay(std::span<const Damage::Step> steps) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, underlay_ ? underlay_->Framebuffer() : 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, canvas_->Framebuffer());
+    for (const Damage::Step& step : steps) {
+      if (step.fromUnderlay) Blit(step.rect);
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas_->Framebuffer());
+  }
+
+  // The steps' rectangles of the picture, as painted so far, become the underlay's.
+  void KeepInUnderlay(std::span<const Damage::Step> steps) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_->Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, underlay_->Framebuffer());
+    for (const Damage::Step& step : steps) {
+      if (step.keep != Damage::Step::kNone) Blit(step.rect);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas_->Framebuffer());
+    glEnable(GL_SCISSOR_TEST);
+  }
+
+  static void Blit(const PixelRect& rect) {
+    const int right = rect.x + rect.width;
+    const int top = rect.y + rect.height;
+    glBlitFramebuffer(rect.x, rect.y, right, top, rect.x, rect.y, right, top, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+  }
+
+  // Paints the rectangles of a picture into the same places of `area` of the bound framebuffer, each texel on
+  // its own pixel, as it is, in one draw: the texture is read at the centres of its texels, without blending.
+  void CopyPicture(const ScopedTexturePicture& from, std::span<const PixelRect> rects,
+                   const PixelRect& area) {
     copyVertices_.clear();
     copyIndices_.clear();
-    const Vec2 size(area.width, area.height);
-    for (const Damage::Step& step : steps) {
-      if (!step.fromUnderlay) continue;
-      const Vec2 low(step.rect.x, step.rect.y);
-      const Vec2 high(step.rect.x + step.rect.width, step.rect.y + step.rect.height);
+    const Vec2 size(from.Width(), from.Height());
+    for (const PixelRect& rect : rects) {
+      const Vec2 low(rect.x, rect.y);
+      const Vec2 high(rect.x + rect.width, rect.y + rect.height);
       const auto first = static_cast<uint32_t>(copyVertices_.size());
       for (const Vec2 corner : {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)}) {
         copyVertices_.push_back({corner / size * 2.0f - 1.0f, corner / size, 0xFFFFFFFFu});
       }
       for (const uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) copyIndices_.push_back(first + corner);
     }
-    if (copyIndices_.empty()) return;
     if (copyArray_ == 0) {
       glGenVertexArrays(1, &copyArray_);
       glBindVertexArray(copyArray_);
@@ -406,27 +416,11 @@ class GlDevice final : public RenderDevice {
     glViewport(area.x, area.y, area.width, area.height);
     Program(/*textured=*/true, 0).Use(/*upsideDown=*/false);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, underlay_->Texture());
+    glBindTexture(GL_TEXTURE_2D, from.Texture());
     glDisable(GL_BLEND);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(copyIndices_.size()), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  }
-
-  // The steps' rectangles of the picture, as painted so far, become the underlay's.
-  void KeepInUnderlay(std::span<const Damage::Step> steps, const PixelRect& area, GLuint target) {
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, underlay_->Framebuffer());
-    for (const Damage::Step& step : steps) {
-      if (step.keep == Damage::Step::kNone) continue;
-      const PixelRect from = Offset(step.rect, area);
-      glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, step.rect.x, step.rect.y,
-                        step.rect.x + step.rect.width, step.rect.y + step.rect.height, GL_COLOR_BUFFER_BIT,
-                        GL_NEAREST);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glEnable(GL_SCISSOR_TEST);
   }
 
   static PixelRect Offset(const PixelRect& rect, const PixelRect& area) {
@@ -481,10 +475,9 @@ class GlDevice final : public RenderDevice {
   std::array<std::array<std::optional<GlProgram>, MaskSet::kCapacity + 1>, 2> programs_;
   GlTextures textures_;
   const WindowBuffer windowBuffer_;
-  // Where the window's picture is kept from one frame to the next: an area of the back buffer, or the whole
-  // of a framebuffer of its own.
-  std::unique_ptr<ScopedFramebuffer> canvas_;
-  PixelRect keptArea_;
+  // Where the window's picture is kept from one frame to the next, and what lay still in it.
+  std::unique_ptr<ScopedTexturePicture> canvas_;
+  PixelRect shownArea_;  // Where the window's buffer shows the picture.
   std::unique_ptr<ScopedTexturePicture> underlay_;
   GLuint copyArray_ = 0;
   GLuint copyVertexBuffer_ = 0;
@@ -492,6 +485,7 @@ class GlDevice final : public RenderDevice {
   // What DrawInside works from, kept to spare allocations.
   std::vector<Piece> pieces_;
   std::vector<uint32_t> inside_;
+  std::vector<PixelRect> changed_;
   std::vector<Vertex> copyVertices_;
   std::vector<uint32_t> copyIndices_;
 };
