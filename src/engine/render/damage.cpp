@@ -26,7 +26,8 @@ constexpr uint64_t kClearItem = 0xC1EA5;
 // An item goes into the underlay once it has been painted the same for this many lists in a row, so that what
 // changes now and then, like a picture turned every few frames, is not kept only to be painted again.
 constexpr uint8_t kSettled = 10;
-constexpr uint64_t kNoItems = 0x5EED;
+// Each step of painting the damage again costs the renderer a look at every polygon in it.
+constexpr size_t kMostSteps = 48;
 
 uint64_t Mix(uint64_t hash, uint64_t value) {
   hash ^= value + 0x9E3779B97F4A7C15ULL;
@@ -67,6 +68,52 @@ PixelRect Join(const PixelRect& a, const PixelRect& b) {
   const int bottom = std::min(a.y, b.y);
   return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
           std::max(a.y + a.height, b.y + b.height) - bottom};
+}
+
+PixelRect ClippedTo(const PixelRect& rect, int width, int height) {
+  return {rect.x, rect.y, std::min(rect.x + rect.width, width) - rect.x,
+          std::min(rect.y + rect.height, height) - rect.y};
+}
+
+// The cells of a grid that carry a label, as rectangles of whole cells of that side, each with its label: the
+// runs of a row that carry one label, each joined to the run of the same columns and label in the row below.
+// A label below 0 is none.
+void GatherRuns(std::span<const int32_t> labels, int columns, int cell,
+                std::vector<std::pair<PixelRect, int32_t>>& runs) {
+  runs.clear();
+  const int rows = static_cast<int>(labels.size()) / columns;
+  size_t rowBelow = 0;  // Where the rectangles that reach the row below begin.
+  for (int row = 0; row < rows; ++row) {
+    const size_t thisRow = runs.size();
+    const int32_t* line = &labels[static_cast<size_t>(row) * static_cast<size_t>(columns)];
+    for (int column = 0; column < columns;) {
+      const int32_t label = line[column];
+      if (label < 0) {
+        ++column;
+        continue;
+      }
+      const int start = column;
+      while (column < columns && line[column] == label) ++column;
+      const PixelRect run{start * cell, row * cell, (column - start) * cell, cell};
+      const auto below = std::find_if(runs.begin() + static_cast<ptrdiff_t>(rowBelow),
+                                      runs.begin() + static_cast<ptrdiff_t>(thisRow), [&](const auto& other) {
+                                        return other.second == label && other.first.x == run.x &&
+                                               other.first.width == run.width;
+                                      });
+      if (below != runs.begin() + static_cast<ptrdiff_t>(thisRow)) {
+        below->first.height += cell;
+      } else {
+        runs.push_back({run, label});
+      }
+    }
+    // Those that were not carried on into this row end below it. Keep the ones that reach it together.
+    const auto endsBelow = [&](const auto& other) {
+      return other.first.y + other.first.height <= row * cell;
+    };
+    rowBelow = static_cast<size_t>(
+        std::stable_partition(runs.begin() + static_cast<ptrdiff_t>(rowBelow), runs.end(), endsBelow) -
+        runs.begin());
+  }
 }
 
 }  // namespace
@@ -117,7 +164,8 @@ void Damage::Describe(const DrawList& list, std::vector<Item>& items) const {
     const DrawList::Pass& pass = passes[passIndex];
     const PixelRect viewport = ViewportPixels(pass.viewport, width_, height_);
     const uint64_t passKey = Mix(0, pass.viewport);
-    if (pass.clear) {
+    // A covered pass's clear paints nothing that shows.
+    if (pass.clear && !pass.covered) {
       const Color& color = *pass.clear;
       const uint64_t key = Mix(Mix(Mix(passKey, kClearItem), Vec2(color.r, color.g)), Vec2(color.b, color.a));
       if (viewport.width > 0 && viewport.height > 0)
@@ -259,58 +307,25 @@ void Damage::MarkChanged() {
   }
 }
 
-// The boxes, on a grid of cells of that side, as rectangles of whole cells: the runs of each row, each joined
-// to the run of the same columns in the row below.
+// The boxes, on a grid of cells of that side, as rectangles of whole cells.
 void Damage::GatherRectangles(int cell) {
-  damaged_.clear();
   const int columns = (width_ + cell - 1) / cell;
   const int rows = (height_ + cell - 1) / cell;
-  cells_.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), 0);
+  cells_.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), -1);
   for (const PixelRect& box : boxes_) {
     for (int row = box.y / cell; row <= (box.y + box.height - 1) / cell; ++row) {
-      uint8_t* line = &cells_[static_cast<size_t>(row) * static_cast<size_t>(columns)];
-      std::fill(line + box.x / cell, line + (box.x + box.width - 1) / cell + 1, uint8_t{1});
+      int32_t* line = &cells_[static_cast<size_t>(row) * static_cast<size_t>(columns)];
+      std::fill(line + box.x / cell, line + (box.x + box.width - 1) / cell + 1, 0);
     }
   }
-  size_t rowBelow = 0;  // Where the rectangles that reach the row below begin.
-  for (int row = 0; row < rows; ++row) {
-    const size_t thisRow = damaged_.size();
-    const uint8_t* line = &cells_[static_cast<size_t>(row) * static_cast<size_t>(columns)];
-    for (int column = 0; column < columns;) {
-      if (!line[column]) {
-        ++column;
-        continue;
-      }
-      const int start = column;
-      while (column < columns && line[column]) ++column;
-      const PixelRect run{start * cell, row * cell, (column - start) * cell, cell};
-      const auto below =
-          std::find_if(damaged_.begin() + static_cast<ptrdiff_t>(rowBelow),
-                       damaged_.begin() + static_cast<ptrdiff_t>(thisRow), [&](const PixelRect& r) {
-                         return r.x == run.x && r.width == run.width && r.y + r.height == run.y;
-                       });
-      if (below != damaged_.begin() + static_cast<ptrdiff_t>(thisRow)) {
-        below->height += cell;
-      } else {
-        damaged_.push_back(run);
-      }
-    }
-    // Those that were not carried on into this row end below it. Keep the ones that reach it together.
-    std::stable_partition(damaged_.begin() + static_cast<ptrdiff_t>(rowBelow), damaged_.end(),
-                          [&](const PixelRect& r) { return r.y + r.height < (row + 1) * cell; });
-    rowBelow = static_cast<size_t>(std::ranges::count_if(
-        damaged_, [&](const PixelRect& r) { return r.y + r.height < (row + 1) * cell; }));
-  }
-  for (PixelRect& rect : damaged_) {
-    rect.width = std::min(rect.x + rect.width, width_) - rect.x;
-    rect.height = std::min(rect.y + rect.height, height_) - rect.y;
-  }
+  GatherRuns(cells_, columns, cell, runs_);
+  damaged_.clear();
+  for (const auto& [rect, label] : runs_) damaged_.push_back(ClippedTo(rect, width_, height_));
 }
 
 // Each cell to be painted again starts from the underlay if it holds what the first items that reach into the
 // cell paint there now, and the cell's items that have stayed the same long enough are kept in it. Cells that
-// are painted alike are gathered into rectangles as the damage is: runs of a row, each joined to the same
-// run in the row below.
+// are painted alike are gathered into rectangles as the damage is.
 void Damage::PlanSteps() {
   const int columns = (width_ + kCell - 1) / kCell;
   const int rows = (height_ + kCell - 1) / kCell;
@@ -321,124 +336,96 @@ void Damage::PlanSteps() {
     return std::array{rect.x / kCell, rect.y / kCell, (rect.x + rect.width - 1) / kCell,
                       (rect.y + rect.height - 1) / kCell};
   };
+  // Only the cells that what changed reaches into: the rest of the damaged rectangles is as it was.
   planOfCell_.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), -1);
   plans_.clear();
-  // Only the cells that what changed reaches into: the rest of the damaged rectangles is as it was.
-  for (const PixelRect& rect : boxes_) {
-    const auto [left, bottom, right, top] = cellsOf(rect);
+  for (const PixelRect& box : boxes_) {
+    const auto [left, bottom, right, top] = cellsOf(box);
     for (int row = bottom; row <= top; ++row) {
       for (int column = left; column <= right; ++column) {
         int32_t& plan = planOfCell_[cellAt(column, row)];
         if (plan >= 0) continue;
         plan = static_cast<int32_t>(plans_.size());
-        plans_.push_back({kNoItems, 0, 0, 0, Step::kNone, Step::kNone, Step::kNone, false, true});
+        plans_.emplace_back();
       }
     }
   }
 
+  // Each cell's items in order, as far as the underlay holds them and as far as they have settled.
   const auto count = static_cast<uint32_t>(current_.size());
   for (uint32_t i = 0; i < count; ++i) {
     const Item& item = current_[i];
     const bool settled = ages_[i] >= kSettled;
-    const auto [boxLeft, boxBottom, boxRight, boxTop] = cellsOf(item.box);
-    for (const PixelRect& rect : boxes_) {
-      const auto [left, bottom, right, top] = cellsOf(rect);
-      for (int row = std::max(bottom, boxBottom); row <= std::min(top, boxTop); ++row) {
-        for (int column = std::max(left, boxLeft); column <= std::min(right, boxRight); ++column) {
+    const auto [itemLeft, itemBottom, itemRight, itemTop] = cellsOf(item.box);
+    for (const PixelRect& box : boxes_) {
+      const auto [left, bottom, right, top] = cellsOf(box);
+      for (int row = std::max(bottom, itemBottom); row <= std::min(top, itemTop); ++row) {
+        for (int column = std::max(left, itemLeft); column <= std::min(right, itemRight); ++column) {
           const size_t cell = cellAt(column, row);
           CellPlan& plan = plans_[static_cast<size_t>(planOfCell_[cell])];
           if (plan.lastItem == i) continue;  // What changed can overlap.
           plan.lastItem = i;
-          if (plan.count == underlayCount_[cell]) {
-            plan.underlayEnd = i;
-            plan.underlayHolds = plan.hash == underlayHash_[cell];
-          }
-          if (plan.settling && !settled) {
-            plan.settling = false;
-            plan.settledEnd = i;
-            plan.settledCount = plan.count;
-            plan.settledHash = plan.hash;
-          }
-          plan.hash = Mix(plan.hash, item.key);
-          ++plan.count;
+          plan.Reach(i, item.key, settled, underlayCount_[cell], underlayHash_[cell]);
         }
       }
     }
   }
 
-  // How each cell is painted, as an index into stepKinds_, in place of its plan.
+  // How each cell is painted, as an index into stepKinds_.
   stepKinds_.clear();
+  kindOfCell_.assign(planOfCell_.size(), -1);
   for (size_t cell = 0; cell < planOfCell_.size(); ++cell) {
     if (planOfCell_[cell] < 0) continue;
     CellPlan& plan = plans_[static_cast<size_t>(planOfCell_[cell])];
-    if (plan.count == underlayCount_[cell]) {
-      plan.underlayEnd = count;
-      plan.underlayHolds = plan.hash == underlayHash_[cell];
-    }
-    if (plan.settling) {
-      plan.settledEnd = count;
-      plan.settledCount = plan.count;
-      plan.settledHash = plan.hash;
-    }
-    Step kind{{}, plan.underlayHolds, plan.underlayHolds ? plan.underlayEnd : 0, Step::kNone};
-    const int32_t held = plan.underlayHolds ? underlayCount_[cell] : 0;
-    if (plan.settledCount > held) {
-      kind.keep = plan.settledEnd;
-      underlayCount_[cell] = plan.settledCount;
-      underlayHash_[cell] = plan.settledHash;
-    } else if (!plan.underlayHolds) {
-      underlayCount_[cell] = -1;
-    }
+    plan.Reach(count, 0, false, underlayCount_[cell], underlayHash_[cell]);  // The end of its items.
+    Step kind{.fromUnderlay = plan.underlayHolds, .from = plan.underlayHolds ? plan.underlayEnd : 0};
+    if (plan.settledCount > (plan.underlayHolds ? underlayCount_[cell] : 0)) kind.keep = plan.settledEnd;
     const auto same = [&](const Step& other) {
       return other.fromUnderlay == kind.fromUnderlay && other.from == kind.from && other.keep == kind.keep;
     };
     auto found = std::ranges::find_if(stepKinds_, same);
     if (found == stepKinds_.end()) found = stepKinds_.insert(found, kind);
-    planOfCell_[cell] = static_cast<int32_t>(found - stepKinds_.begin());
+    kindOfCell_[cell] = static_cast<int32_t>(found - stepKinds_.begin());
   }
+  GatherRuns(kindOfCell_, columns, kCell, runs_);
 
-  kindOfStep_.clear();
-  size_t rowBelow = 0;  // Where the steps that reach the row below begin.
-  for (int row = 0; row < rows; ++row) {
-    const size_t thisRow = steps_.size();
-    for (int column = 0; column < columns;) {
-      const int32_t kind = planOfCell_[cellAt(column, row)];
-      if (kind < 0) {
-        ++column;
-        continue;
-      }
-      const int start = column;
-      while (column < columns && planOfCell_[cellAt(column, row)] == kind) ++column;
-      const PixelRect run{start * kCell, row * kCell, (column - start) * kCell, kCell};
-      size_t below = rowBelow;
-      while (below < thisRow) {
-        const PixelRect& rect = steps_[below].rect;
-        if (kindOfStep_[below] == kind && rect.x == run.x && rect.width == run.width) break;
-        ++below;
-      }
-      if (below < thisRow) {
-        steps_[below].rect.height += kCell;
-      } else {
-        steps_.push_back(stepKinds_[static_cast<size_t>(kind)]);
-        steps_.back().rect = run;
-        kindOfStep_.push_back(kind);
-      }
-    }
-    // Those that were not carried on into this row end below it. Keep the ones that reach it together.
-    size_t ended = rowBelow;
-    for (size_t i = rowBelow; i < steps_.size(); ++i) {
-      if (steps_[i].rect.y + steps_[i].rect.height <= row * kCell) {
-        std::swap(steps_[ended], steps_[i]);
-        std::swap(kindOfStep_[ended], kindOfStep_[i]);
-        ++ended;
-      }
-    }
-    rowBelow = ended;
+  // Each step costs the renderer a look at every polygon in it; past so many, the damage is painted again as
+  // it was before there was an underlay, which then stays as it is.
+  if (runs_.size() > kMostSteps) {
+    for (const PixelRect& rect : damaged_) steps_.push_back({.rect = rect, .fromUnderlay = false, .from = 0});
+    return;
   }
-  for (Step& step : steps_) {
-    step.rect.width = std::min(step.rect.x + step.rect.width, width_) - step.rect.x;
-    step.rect.height = std::min(step.rect.y + step.rect.height, height_) - step.rect.y;
+  for (const auto& [rect, kind] : runs_) {
+    steps_.push_back(stepKinds_[static_cast<size_t>(kind)]);
+    steps_.back().rect = ClippedTo(rect, width_, height_);
   }
+  for (size_t cell = 0; cell < planOfCell_.size(); ++cell) {
+    if (planOfCell_[cell] < 0) continue;
+    const CellPlan& plan = plans_[static_cast<size_t>(planOfCell_[cell])];
+    const Step& kind = stepKinds_[static_cast<size_t>(kindOfCell_[cell])];
+    if (kind.keep != Step::kNone) {
+      underlayCount_[cell] = plan.settledCount;
+      underlayHash_[cell] = plan.settledHash;
+    } else if (!kind.fromUnderlay) {
+      underlayCount_[cell] = -1;
+    }
+  }
+}
+
+void Damage::CellPlan::Reach(uint32_t item, uint64_t key, bool settled, int32_t underlayCount,
+                             uint64_t underlayHash) {
+  if (count == underlayCount) {
+    underlayEnd = item;
+    underlayHolds = hash == underlayHash;
+  }
+  if (settling && !settled) {
+    settling = false;
+    settledEnd = item;
+    settledCount = count;
+    settledHash = hash;
+  }
+  hash = Mix(hash, key);
+  ++count;
 }
 
 }  // namespace kiru

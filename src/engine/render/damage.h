@@ -47,9 +47,9 @@ class Damage {
     static constexpr uint32_t kNone = UINT32_MAX;
 
     PixelRect rect;
-    bool fromUnderlay;
-    uint32_t from;
-    uint32_t keep;
+    bool fromUnderlay = false;
+    uint32_t from = 0;
+    uint32_t keep = kNone;
   };
 
   // Rectangles of the picture, in whole pixels from its bottom left, whose pixels may differ from those of
@@ -102,7 +102,7 @@ class Damage {
   std::vector<uint8_t> keptCurrent_;
   std::vector<int32_t> runEnds_;
   std::vector<int32_t> runBack_;
-  std::vector<uint8_t> cells_;
+  std::vector<int32_t> cells_;
   std::vector<PixelRect> damaged_;
   std::vector<PixelRect> boxes_;
 
@@ -110,22 +110,30 @@ class Damage {
   // that it was painted with, or -1 when it holds nothing, and their keys mixed in order.
   std::vector<int32_t> underlayCount_;
   std::vector<uint64_t> underlayHash_;
-  // Each cell that is painted again, while the steps are planned.
+  // Each cell that is painted again, while the steps are planned: what reaches into it, item by item.
   struct CellPlan {
-    uint64_t hash;
-    uint64_t settledHash;
-    int32_t count;
-    int32_t settledCount;
-    uint32_t underlayEnd;  // The first item that the underlay does not hold.
-    uint32_t settledEnd;   // The first item that has not stayed the same long enough to be kept.
-    uint32_t lastItem;
-    bool underlayHolds;
-    bool settling;
+    static constexpr uint64_t kNoItems = 0x5EED;  // The mix of no keys.
+
+    // The next item that reaches into the cell, or the end of the list, with no key.
+    void Reach(uint32_t item, uint64_t key, bool settled, int32_t underlayCount, uint64_t underlayHash);
+
+    uint64_t hash = kNoItems;  // Of the keys of the items so far.
+    int32_t count = 0;
+    uint32_t lastItem = Step::kNone;
+    // Whether the underlay holds the first items, and the first item that it does not hold.
+    bool underlayHolds = false;
+    uint32_t underlayEnd = Step::kNone;
+    // The first item that has not stayed the same long enough to be kept, and the items before it.
+    bool settling = true;
+    uint32_t settledEnd = Step::kNone;
+    int32_t settledCount = 0;
+    uint64_t settledHash = kNoItems;
   };
   std::vector<CellPlan> plans_;
   std::vector<int32_t> planOfCell_;
   std::vector<Step> stepKinds_;
-  std::vector<int32_t> kindOfStep_;
+  std::vector<int32_t> kindOfCell_;
+  std::vector<std::pair<PixelRect, int32_t>> runs_;
   std::vector<Step> steps_;
 };
 

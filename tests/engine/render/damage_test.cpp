@@ -212,6 +212,63 @@ TEST_F(KeptPicture, PaintedAgainFromWhatLiesStillUnderWhatMovesComesOutAsAWholeD
   }
 }
 
+// What a cover hides, and what lies under a clear that is drawn over all, is not in the underlay as painted.
+TEST_F(KeptPicture, PaintedAgainFromTheUnderlayWhereACoverOrAClearWasComesOutAsAWholeDrawing) {
+  camera->SetBackground(std::nullopt);
+  const Ref<Node> root = Build(R"(
+    /ground: {pos: [-2, 0], scale: [3, 2], Sprite: flag}
+    /mover: {pos: [-5, 0], Sprite: {sprite: white, color: [1, 1, 1, 0.5], order: 2}}
+    /inset: {Camera: {depth: 2, layers: Inset, size: 1.3, viewport: [0.553, 0.517, 0.961, 0.973], background: '#303030'}}
+    /cover: {layer: Inset, Sprite: {mode: plain, rect: [-2.45, -1.4, 2.45, 1.4], color: '#C08040'}}
+    /veil: {Camera: {depth: 1, layers: Veil, size: 4, viewport: [0, 0, 1, 0.999], background: '#203040'}}
+  )");
+  EXPECT_EQ(DrawChanges("first"), 1);
+  for (int frame = 1; frame <= 40; ++frame) {
+    const std::string step = "frame " + std::to_string(frame);
+    root->Require("mover")->SetLocalXY({-5 + 0.05f * static_cast<float>(frame % 2), 0});
+    // The inset's clear is covered while the cover moves, and shows when it goes.
+    if (frame < 20) root->Require("cover")->SetLocalXY({0.004f * static_cast<float>(frame), 0});
+    if (frame == 20) root->Require("cover")->SetActive(false);
+    // The veil's clear, over a camera that clears nothing, hides no black under that camera's sprites.
+    if (frame == 30) root->Require("veil")->SetActive(false);
+    DrawChanges(step);
+  }
+}
+
+// Hundreds of frames drawn only where they changed, with no whole drawing between, in an area of the window
+// whose sides are not whole cells, with what moves at its edges: what is kept does not drift from what a
+// whole drawing makes.
+TEST_F(KeptPicture, DrawnOnlyWhereItChangedForManyFramesDoesNotDriftFromAWholeDrawing) {
+  const Ref<Node> root = Build(R"(
+    /ground: {pos: [-2, 0], scale: [3, 2], Sprite: flag}
+    /mover: {pos: [-5, 0], Sprite: {sprite: flag, order: 2}}
+    /turner: {pos: [3, -1], Sprite: {sprite: flag, order: 2}}
+    /blinker: {pos: [5, 2], Sprite: {sprite: white, color: [1, 1, 0, 0.5], order: 1}}
+    /over: {pos: [-1, 0.2], Sprite: {sprite: white, color: [0, 0, 1, 0.5], order: 3}}
+    /edge: {pos: [7.5, 3.6], Sprite: {sprite: white, color: [1, 1, 1, 0.5], order: 2}}
+    /inset: {Camera: {depth: 2, layers: Inset, size: 1.3, viewport: [0.05, 0.05, 0.4, 0.45], background: '#303030'}}
+    /portrait: {layer: Inset, pos: [0.2, 0.3], Sprite: flag}
+  )");
+  Graphics& graphics = Global<Graphics>();
+  const PixelRect area{7, 3, 333, 171};
+  EXPECT_TRUE(graphics.DrawToWindow(area));
+  for (int frame = 1; frame <= 400; ++frame) {
+    const auto f = static_cast<float>(frame);
+    root->Require("mover")->SetLocalXY({-5 + 3 * std::sin(0.05f * f), 0.5f * std::sin(0.3f * f)});
+    root->Require("turner")->SetLocalRotation(3.0f * f);
+    root->Require("blinker")->SetActive(frame % 37 < 20);
+    root->Require("edge")->SetLocalXY({7.5f + 0.6f * std::sin(0.2f * f), 3.6f + 0.4f * std::cos(0.3f * f)});
+    root->Require("portrait")->SetLocalXY({0.3f * std::sin(0.1f * f), 0.2f});
+    graphics.DrawToWindow(area);
+    if (frame % 50 == 0) {
+      const Bitmap kept = graphics.WindowPicture();
+      graphics.RedrawWindow();
+      graphics.DrawToWindow(area);
+      EXPECT_EQ(PixelsThatDiffer(kept, graphics.WindowPicture()), 0u) << "frame " << frame;
+    }
+  }
+}
+
 // A square moving over still ones, under a still one: once what it moves over has stayed the same a while, it
 // is painted again over the underlay, and what lies still under it is not painted again, until it changes.
 TEST(Damage, PaintsWhatMovesOverTheUnderlayOfWhatLiesStillUnderIt) {

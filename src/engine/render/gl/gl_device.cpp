@@ -236,81 +236,37 @@ class GlDevice final : public RenderDevice {
     textures_.DropIdle();
   }
 
-  // Paints the list again inside each rectangle of the kept picture, leaving every other pixel as it was.
-  // Each pixel inside comes out as a whole drawing would make it: black, then painted by the same polygons
-  // in the same order, for a polygon that does not reach into a rectangle paints nothing there, and the
-  // underlay holds what the first of them painted there. `area` is the whole picture.
+  // Paints the list again inside each step's rectangle of the kept picture, leaving every other pixel as it
+  // was. Each pixel inside comes out as a whole drawing would make it: black, then painted by the same
+  // polygons in the same order, for a polygon that does not reach into a rectangle paints nothing there, and
+  // the underlay holds what the first of them painted there. `area` is the whole picture.
   void DrawInside(const DrawList& list, const Damage& damage, const PixelRect& area) {
     textures_.Prepare(list);
-    const std::span<const Damage::Item> items = damage.Items();
     const std::span<const Damage::Step> steps = damage.Steps();
-    // Each step draws only the polygons that reach into it, a batch's at a time: a batch's triangles that
-    // lie outside would each cost the rasterizer a look.
-    pieces_.clear();
-    inside_.clear();
-    const std::span<const uint32_t> indices = list.Indices();
-    for (uint32_t at = 0; at < steps.size(); ++at) {
-      const Damage::Step& step = steps[at];
-      for (uint32_t i = step.from; i < items.size(); ++i) {
-        const Damage::Item& item = items[i];
-        if (!Overlap(item.box, step.rect)) continue;
-        const bool afterKeep = i >= step.keep;
-        Piece* last = pieces_.empty() ? nullptr : &pieces_.back();
-        if (item.batch == Damage::Item::kClear) {
-          pieces_.push_back({at, item.pass, item.batch, 0, 0, afterKeep});
-          continue;
-        }
-        if (!last || last->step != at || last->batch != item.batch || last->afterKeep != afterKeep) {
-          pieces_.push_back({at, item.pass, item.batch, static_cast<uint32_t>(inside_.size()), 0, afterKeep});
-          last = &pieces_.back();
-        }
-        const auto from = indices.begin() + item.firstIndex;
-        inside_.insert(inside_.end(), from, from + item.indexCount);
-        last->indexCount += item.indexCount;
-      }
-    }
+    GatherPieces(list, damage);
     Upload(GL_ARRAY_BUFFER, list.Vertices());
     Upload(GL_ELEMENT_ARRAY_BUFFER, std::span<const uint32_t>(inside_));
 
     const bool keeps =
         std::ranges::any_of(steps, [](const Damage::Step& step) { return step.keep != Damage::Step::kNone; });
-    if (keeps || std::ranges::any_of(steps, &Damage::Step::fromUnderlay))
-      MakeUnderlay(area.width, area.height);
-    CopyFromUnderlay(steps);
+    const bool copies = std::ranges::any_of(steps, &Damage::Step::fromUnderlay);
+    if (keeps || copies) MakeUnderlay(area.width, area.height);
+    if (copies) CopyFromUnderlay(steps);
 
     // A clear inside a rectangle costs the software renderer a polygon's worth of pixels, so it is left out
-    // where what is drawn over it hides it.
-    const bool hidesBlack = std::ranges::any_of(list.Passes(), [&](const DrawList::Pass& pass) {
-      return (pass.clear || pass.covered) && ViewportIn(pass, area) == area;
-    });
-    // The steps do not overlap, so each can be painted up to where it is kept, then all kept at once, which
-    // waits for the renderer once, and then all painted to the end.
+    // where the first pass hides it. Not a later one's: what is painted before it would show through the
+    // underlay.
+    const std::span<const DrawList::Pass> passes = list.Passes();
+    const bool hidesBlack = !passes.empty() && (passes.front().clear || passes.front().covered) &&
+                            ViewportIn(passes.front(), area) == area;
+    // The steps do not overlap, so each can be painted up to where it is kept, then all be kept at once,
+    // which waits for the renderer once, and then all be painted to the end.
     glEnable(GL_SCISSOR_TEST);
     if (keeps) {
-      auto piece = pieces_.begin();
-      for (uint32_t at = 0; at < steps.size(); ++at) {
-        if (steps[at].keep == Damage::Step::kNone) continue;
-        while (piece != pieces_.end() && piece->step < at) ++piece;
-        BeginStep(steps[at], area, hidesBlack);
-        for (; piece != pieces_.end() && piece->step == at && !piece->afterKeep; ++piece)
-          DrawPiece(list, *piece, steps[at], area);
-      }
+      PaintSteps(list, steps, area, hidesBlack, Painting::UpToTheKeep);
       KeepInUnderlay(steps);
     }
-    auto piece = pieces_.begin();
-    for (uint32_t at = 0; at < steps.size(); ++at) {
-      const Damage::Step& step = steps[at];
-      const bool keptStep = step.keep != Damage::Step::kNone;
-      while (piece != pieces_.end() && piece->step < at) ++piece;
-      if (keptStep) {
-        Scissor(Offset(step.rect, area));
-      } else {
-        BeginStep(step, area, hidesBlack);
-      }
-      for (; piece != pieces_.end() && piece->step == at; ++piece) {
-        if (!keptStep || piece->afterKeep) DrawPiece(list, *piece, step, area);
-      }
-    }
+    PaintSteps(list, steps, area, hidesBlack, Painting::AfterTheKeep);
     glDisable(GL_SCISSOR_TEST);
     // What is shown but not drawn again is still in use, and its copy on the card is kept.
     for (const DrawList::Batch& batch : list.AllBatches()) {
@@ -323,26 +279,63 @@ class GlDevice final : public RenderDevice {
     textures_.DropIdle();
   }
 
-  // The underlay: a picture of the size of the window's, in a texture, so that it can be painted back.
-  void MakeUnderlay(int width, int height) {
-    if (underlay_ && underlay_->Width() == width && underlay_->Height() == height) return;
-    underlay_.reset();
-    underlay_ = std::make_unique<ScopedTexturePicture>(width, height);
-    if (!underlay_->IsComplete()) Fail("cannot keep an underlay of {} x {} pixels", width, height);
+  // What each step paints, in order: the runs of a batch's polygons that reach into its rectangle, with their
+  // indices gathered in inside_, and the passes' clears. A batch's triangles that lie outside would each cost
+  // the rasterizer a look.
+  void GatherPieces(const DrawList& list, const Damage& damage) {
+    pieces_.clear();
+    inside_.clear();
+    const std::span<const uint32_t> indices = list.Indices();
+    const std::span<const Damage::Item> items = damage.Items();
+    const std::span<const Damage::Step> steps = damage.Steps();
+    for (uint32_t at = 0; at < steps.size(); ++at) {
+      const Damage::Step& step = steps[at];
+      for (uint32_t i = step.from; i < items.size(); ++i) {
+        const Damage::Item& item = items[i];
+        if (!Overlap(item.box, step.rect)) continue;
+        const bool afterKeep = i >= step.keep;
+        if (item.batch == Damage::Item::kClear) {
+          pieces_.push_back({at, item.pass, item.batch, 0, 0, afterKeep});
+          continue;
+        }
+        const Piece* last = pieces_.empty() ? nullptr : &pieces_.back();
+        if (!last || last->step != at || last->batch != item.batch || last->afterKeep != afterKeep)
+          pieces_.push_back({at, item.pass, item.batch, static_cast<uint32_t>(inside_.size()), 0, afterKeep});
+        const auto from = indices.begin() + item.firstIndex;
+        inside_.insert(inside_.end(), from, from + item.indexCount);
+        pieces_.back().indexCount += item.indexCount;
+      }
+    }
   }
 
-  void BeginStep(const Damage::Step& step, const PixelRect& area, bool hidesBlack) {
-    Scissor(Offset(step.rect, area));
-    if (!step.fromUnderlay && !hidesBlack) Clear(Color{0, 0, 0, 1});
+  enum class Painting { UpToTheKeep, AfterTheKeep };
+
+  // Paints each step's pieces before its keep, only for the steps that keep, or those after it, for all:
+  // each step starts from black or from the underlay, before its first piece.
+  void PaintSteps(const DrawList& list, std::span<const Damage::Step> steps, const PixelRect& area,
+                  bool hidesBlack, Painting painting) {
+    auto piece = pieces_.begin();
+    for (uint32_t at = 0; at < steps.size(); ++at) {
+      const Damage::Step& step = steps[at];
+      const bool keeps = step.keep != Damage::Step::kNone;
+      while (piece != pieces_.end() && piece->step < at) ++piece;
+      if (painting == Painting::UpToTheKeep && !keeps) continue;
+      const PixelRect within = Offset(step.rect, area);
+      Scissor(within);
+      const bool starts = painting == Painting::UpToTheKeep || !keeps;
+      if (starts && !step.fromUnderlay && !hidesBlack) Clear(Color{0, 0, 0, 1});
+      for (; piece != pieces_.end() && piece->step == at; ++piece) {
+        if (keeps && piece->afterKeep != (painting == Painting::AfterTheKeep)) continue;
+        DrawPiece(list, *piece, within, area);
+      }
+    }
   }
 
-  void DrawPiece(const DrawList& list, const Piece& piece, const Damage::Step& step, const PixelRect& area) {
+  void DrawPiece(const DrawList& list, const Piece& piece, const PixelRect& within, const PixelRect& area) {
     const DrawList::Pass& pass = list.Passes()[piece.pass];
     const PixelRect viewport = ViewportIn(pass, area);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     if (piece.batch == Damage::Item::kClear) {
-      if (pass.covered) return;
-      const PixelRect within = Offset(step.rect, area);
       Scissor(Intersection(within, viewport));
       Clear(*pass.clear);
       Scissor(within);
@@ -354,10 +347,18 @@ class GlDevice final : public RenderDevice {
     DrawBatch(list, part, /*upsideDown=*/false);
   }
 
+  // The underlay: a picture of the size of the window's, in a texture, so that it can be painted back.
+  void MakeUnderlay(int width, int height) {
+    if (underlay_ && underlay_->Width() == width && underlay_->Height() == height) return;
+    underlay_.reset();
+    underlay_ = std::make_unique<ScopedTexturePicture>(width, height);
+    if (!underlay_->IsComplete()) Fail("cannot keep an underlay of {} x {} pixels", width, height);
+  }
+
   // Copies the underlay into every step that starts from it. The two are alike, so the driver copies the
   // bytes as they are.
   void CopyFromUnderlay(std::span<const Damage::Step> steps) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, underlay_ ? underlay_->Framebuffer() : 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, underlay_->Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, canvas_->Framebuffer());
     for (const Damage::Step& step : steps) {
       if (step.fromUnderlay) Blit(step.rect);
@@ -475,14 +476,15 @@ class GlDevice final : public RenderDevice {
   std::array<std::array<std::optional<GlProgram>, MaskSet::kCapacity + 1>, 2> programs_;
   GlTextures textures_;
   const WindowBuffer windowBuffer_;
-  // Where the window's picture is kept from one frame to the next, and what lay still in it.
+  // The window's picture, kept from one frame to the next, and what lay still in it.
   std::unique_ptr<ScopedTexturePicture> canvas_;
-  PixelRect shownArea_;  // Where the window's buffer shows the picture.
   std::unique_ptr<ScopedTexturePicture> underlay_;
+  PixelRect shownArea_;  // Where the window's buffer shows the picture.
+  // The squares that CopyPicture copies.
   GLuint copyArray_ = 0;
   GLuint copyVertexBuffer_ = 0;
   GLuint copyIndexBuffer_ = 0;
-  // What DrawInside works from, kept to spare allocations.
+  // Scratch, kept to spare allocations: what DrawInside paints, and what CopyPicture copies.
   std::vector<Piece> pieces_;
   std::vector<uint32_t> inside_;
   std::vector<PixelRect> changed_;
