@@ -13,6 +13,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/clock.h"
 #include "engine/core/error.h"
+#include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/bitmaps.h"
 #include "engine/render/graphics.h"
@@ -239,7 +240,13 @@ void Driver::Wardrobe(const std::string& prefix) {
   if (!(std::ofstream(prefix + ".txt") << names << std::flush)) Fail("cannot write {}.txt", prefix);
 }
 
-void Driver::Shot(const std::filesystem::path& png) { WritePng(Screenshot(), png); }
+void Driver::Shot(const std::filesystem::path& png) {
+  Running();
+  const LogicalScreen& screen = Screen();
+  PngWriter file(png, screen.width, screen.height);
+  Global<Graphics>().Screenshot([&](std::span<const uint8_t> rows) { file.Add(rows); });
+  file.Finish();
+}
 
 std::string Driver::Dump() {
   Running();

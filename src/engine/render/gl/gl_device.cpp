@@ -166,16 +166,38 @@ class GlDevice final : public RenderDevice {
 
   Bitmap DrawToBitmap(const DrawList& list, int width, int height) override {
     const ScopedFramebuffer framebuffer(width, height);
-    if (!framebuffer.IsComplete()) Fail("cannot draw a picture of {} x {} pixels", width, height);
-    Clear(Color{0, 0, 0, 0});
-    // GL hands back the bottom row first, and a bitmap starts with the top one.
-    Draw(list, {0, 0, width, height}, /*upsideDown=*/true);
+    DrawPicture(framebuffer, list);
     Bitmap bitmap = TransparentBitmap(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
     return bitmap;
   }
 
+  void DrawToRows(const DrawList& list, int width, int height, const PictureRows& rows) override {
+    const ScopedFramebuffer framebuffer(width, height);
+    DrawPicture(framebuffer, list);
+    const size_t rowBytes = size_t{kBytesPerPixel} * static_cast<size_t>(width);
+    const int band = static_cast<int>(std::max<size_t>(1, kReadBackBytes / rowBytes));
+    std::vector<uint8_t> read(rowBytes * static_cast<size_t>(std::min(band, height)));
+    for (int top = 0; top < height; top += band) {
+      const int count = std::min(band, height - top);
+      glReadPixels(0, top, width, count, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
+      rows(std::span(read).first(rowBytes * static_cast<size_t>(count)));
+    }
+  }
+
  private:
+  // How much of a picture is read back at a time.
+  static constexpr size_t kReadBackBytes = 512 << 10;
+
+  // Draws onto the framebuffer, which is left bound, the picture's top row first.
+  void DrawPicture(const ScopedFramebuffer& framebuffer, const DrawList& list) {
+    if (!framebuffer.IsComplete())
+      Fail("cannot draw a picture of {} x {} pixels", framebuffer.Width(), framebuffer.Height());
+    Clear(Color{0, 0, 0, 0});
+    // GL hands back the bottom row first, and a bitmap starts with the top one.
+    Draw(list, {0, 0, framebuffer.Width(), framebuffer.Height()}, /*upsideDown=*/true);
+  }
+
   void Draw(const DrawList& list, const PixelRect& area, bool upsideDown) {
     Upload(GL_ARRAY_BUFFER, list.Vertices());
     Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
