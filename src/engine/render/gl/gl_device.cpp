@@ -173,8 +173,14 @@ class GlDevice final : public RenderDevice {
   }
 
   void DrawToRows(const DrawList& list, int width, int height, const PictureRows& rows) override {
-    const ScopedFramebuffer framebuffer(width, height);
-    DrawPicture(framebuffer, list);
+    // Kept from one to the next, so that a place's first picture does not take fresh storage while the place
+    // before still holds its pages.
+    if (!picture_ || picture_->Width() != width || picture_->Height() != height) {
+      picture_.reset();
+      picture_ = std::make_unique<ScopedFramebuffer>(width, height);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, picture_->Name());
+    DrawPicture(*picture_, list);
     const size_t rowBytes = size_t{kBytesPerPixel} * static_cast<size_t>(width);
     const int band = static_cast<int>(std::max<size_t>(1, kReadBackBytes / rowBytes));
     std::vector<uint8_t> read(rowBytes * static_cast<size_t>(std::min(band, height)));
@@ -183,6 +189,7 @@ class GlDevice final : public RenderDevice {
       glReadPixels(0, top, width, count, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
       rows(std::span(read).first(rowBytes * static_cast<size_t>(count)));
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 
  private:
@@ -367,6 +374,8 @@ class GlDevice final : public RenderDevice {
   // of a framebuffer of its own.
   std::unique_ptr<ScopedFramebuffer> canvas_;
   PixelRect keptArea_;
+  // Where pictures read back a band of rows at a time are drawn.
+  std::unique_ptr<ScopedFramebuffer> picture_;
   // What DrawInside works from, kept to spare allocations.
   struct Polygon {
     PixelRect box;
