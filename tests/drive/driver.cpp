@@ -64,7 +64,10 @@ std::filesystem::path Driver::DataFolder() const {
 
 void Driver::Step(int frames) {
   App& app = Running();
-  const Action draw = drawEachFrame ? Action([] { Global<Graphics>().Screenshot(); }) : Action();
+  // Drawn whole and read back, as a window's picture is drawn and shown, but never held whole.
+  const Action draw = drawEachFrame
+                          ? Action([] { Global<Graphics>().Screenshot([](std::span<const uint8_t>) {}); })
+                          : Action();
   for (int i = 0; i < frames; ++i) app.Step(draw);
 }
 
