@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include <fstream>
+#include <optional>
 
 #include "drive/aftermath.h"
 #include "drive/dump.h"
@@ -246,9 +247,14 @@ void Driver::Wardrobe(const std::string& prefix) {
 void Driver::Shot(const std::filesystem::path& png) {
   Running();
   const LogicalScreen& screen = Screen();
-  PngWriter file(png, screen.width, screen.height);
-  Global<Graphics>().Screenshot([&](std::span<const uint8_t> rows) { file.Add(rows); });
-  file.Finish();
+  // Opened once the picture is drawn, so that a picture that cannot be drawn leaves no file behind.
+  std::optional<PngWriter> file;
+  Global<Graphics>().Screenshot([&](std::span<const uint8_t> rows) {
+    if (!file) file.emplace(png, screen.width, screen.height);
+    file->Add(rows);
+  });
+  if (!file) Fail("no picture was drawn for '{}'", png.string());
+  file->Finish();
 }
 
 std::string Driver::Dump() {
