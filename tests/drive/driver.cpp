@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include <fstream>
+#include <optional>
 
 #include "drive/aftermath.h"
 #include "drive/dump.h"
@@ -13,6 +14,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/clock.h"
 #include "engine/core/error.h"
+#include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/bitmaps.h"
 #include "engine/render/graphics.h"
@@ -63,7 +65,10 @@ std::filesystem::path Driver::DataFolder() const {
 
 void Driver::Step(int frames) {
   App& app = Running();
-  const Action draw = drawEachFrame ? Action([] { Global<Graphics>().Screenshot(); }) : Action();
+  // Drawn whole and read back, as a window's picture is drawn and shown, but never held whole.
+  const Action draw = drawEachFrame
+                          ? Action([] { Global<Graphics>().Screenshot([](std::span<const uint8_t>) {}); })
+                          : Action();
   for (int i = 0; i < frames; ++i) app.Step(draw);
 }
 
@@ -239,7 +244,18 @@ void Driver::Wardrobe(const std::string& prefix) {
   if (!(std::ofstream(prefix + ".txt") << names << std::flush)) Fail("cannot write {}.txt", prefix);
 }
 
-void Driver::Shot(const std::filesystem::path& png) { WritePng(Screenshot(), png); }
+void Driver::Shot(const std::filesystem::path& png) {
+  Running();
+  const LogicalScreen& screen = Screen();
+  // Opened once the picture is drawn, so that a picture that cannot be drawn leaves no file behind.
+  std::optional<PngWriter> file;
+  Global<Graphics>().Screenshot([&](std::span<const uint8_t> rows) {
+    if (!file) file.emplace(png, screen.width, screen.height);
+    file->Add(rows);
+  });
+  if (!file) Fail("no picture was drawn for '{}'", png.string());
+  file->Finish();
+}
 
 std::string Driver::Dump() {
   Running();

@@ -1,5 +1,6 @@
 #include "support/engine_test.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 #include <yaml-cpp/yaml.h>
 
@@ -8,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/clock.h"
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
 
@@ -34,6 +36,25 @@ Data ToData(const YAML::Node& node, const std::shared_ptr<const std::string>& fi
 
 Data ParseYaml(const std::string& yaml, const std::string& file) {
   return ToData(YAML::Load(yaml), std::make_shared<std::string>(file));
+}
+
+size_t BytesInMemory(std::string_view bytes) {
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const uintptr_t first = reinterpret_cast<uintptr_t>(bytes.data()) / page;
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(bytes.data()) + bytes.size() + page - 1) / page;
+  // An entry of eight bytes for each page of the address space, whose top bit is set while the page is in
+  // memory, read eight bytes at a time.
+  const int pages = open("/proc/self/pagemap", O_RDONLY);
+  if (pages < 0) Fail("cannot open the page map");
+  size_t held = 0;
+  for (uintptr_t at = first; at < end; ++at) {
+    uint64_t entry = 0;
+    const auto offset = static_cast<off_t>(at * sizeof entry);
+    if (pread(pages, &entry, sizeof entry, offset) != sizeof entry) Fail("cannot read the page map");
+    held += (entry >> 63) * page;
+  }
+  close(pages);
+  return held;
 }
 
 EngineTest::EngineTest() { engine.emplace(); }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/sprite.h"
 #include "engine/core/data.h"
@@ -14,6 +15,9 @@ namespace kiru {
 
 // `file` is where the text claims to have been written.
 Data ParseYaml(const std::string& yaml, const std::string& file = "test.yaml");
+
+// How many bytes of the memory pages that `bytes` lies on the process holds in memory now.
+size_t BytesInMemory(std::string_view bytes);
 
 // A bare engine for one test. A failure report that the test does not take with TakeFailures fails it.
 class EngineTest : public testing::Test {

@@ -35,6 +35,8 @@ Owned<Texture> Texture::Load(std::string_view path, std::string_view bytes) {
   }
   Owned<Texture> texture = Create<Texture>(std::move(measures));
   texture->bands_ = std::move(bands);
+  // Reading the sizes touched every band, and the system mapped in the bytes round each.
+  texture->ForgetPacked();
   return texture;
 }
 
@@ -89,8 +91,15 @@ void Texture::Unpack(int band, std::span<uint8_t> into) const {
                           static_cast<int>(packed.size()), size) != size) {
     Fail("the picture '{}' is damaged", Path());
   }
-  // The card keeps the band for as long as it is drawn, and the file still has it.
-  ForgetPackBytes(packed);
+  // The card keeps the band for as long as it is drawn, and the file still has it, as it has the bands that
+  // the system mapped in round it.
+  ForgetPacked();
+}
+
+void Texture::ForgetPacked() const {
+  if (!IsPacked()) return;
+  const char* const end = bands_.back().data() + bands_.back().size();
+  ForgetPackBytes({bands_.front().data(), static_cast<size_t>(end - bands_.front().data())});
 }
 
 void Texture::SetPixels(Bitmap bitmap) {

@@ -48,6 +48,8 @@ class Texture : public Asset {
   bool IsPacked() const { return !bands_.empty(); }
   size_t BandBytes(int band) const;
   void Unpack(int band, std::span<uint8_t> into) const;
+  // Gives back the memory that holds the packed bands in a mapped pack.
+  void ForgetPacked() const;
 
   Bitmap bitmap_;
   // A baked page's bands, each packed on its own; empty once the pixels are the bitmap's.

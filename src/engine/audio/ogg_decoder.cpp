@@ -5,6 +5,7 @@
 
 #include <bit>
 
+#include "engine/assets/pack.h"
 #include "engine/core/error.h"
 
 namespace kiru {
@@ -49,7 +50,11 @@ OggDecoder::OggDecoder(std::string_view ogg) : file_(std::make_unique<File>()) {
   }
 }
 
-OggDecoder::~OggDecoder() { ov_clear(&file_->vorbis); }
+OggDecoder::~OggDecoder() {
+  ov_clear(&file_->vorbis);
+  // What was read of a sound in a mapped pack stays in memory until it is given back; the file still has it.
+  ForgetPackBytes(file_->cursor.bytes);
+}
 
 int OggDecoder::Channels() const { return ov_info(&file_->vorbis, -1)->channels; }
 

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -172,29 +171,184 @@ Bitmap ShrinkToFit(Bitmap bitmap, int longestSide) {
 }
 
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& path) {
-  if (bitmap.rgba.empty()) Fail("cannot write an empty picture to '{}'", path.string());
-  Bitmap straight = bitmap;
-  ConvertColors(straight, [](int channel, int alpha) {
-    return alpha == 0 ? 0 : std::min((channel * 255 + alpha / 2) / alpha, 255);
-  });
+  PngWriter png(path, bitmap.width, bitmap.height);
+  png.Add(bitmap.rgba);
+  png.Finish();
+}
 
-  std::string encoded;
-  const auto append = [](void* bytes, void* data, int size) {
-    static_cast<std::string*>(bytes)->append(static_cast<const char*>(data), size);
-  };
-  if (!stbi_write_png_to_func(append, &encoded, bitmap.width, bitmap.height, kBytesPerPixel,
-                              straight.rgba.data(), 0)) {
-    Fail("cannot encode a picture for '{}'", path.string());
+namespace {
+
+// PNG filters a row by one of five ways of telling each byte from those before it, to the left and above.
+enum PngFilter : uint8_t { kNone, kSub, kUp, kAverage, kPaeth, kPngFilters };
+// The compressed stream goes out in image data chunks of this size.
+constexpr size_t kImageDataChunk = 64 << 10;
+// zlib's default, which makes screenshots a quarter smaller than the writer before it, and sooner.
+constexpr int kPngCompression = 6;
+
+uint8_t PaethPredictor(int left, int above, int aboveLeft) {
+  const int estimate = left + above - aboveLeft;
+  const int toLeft = std::abs(estimate - left);
+  const int toAbove = std::abs(estimate - above);
+  const int toAboveLeft = std::abs(estimate - aboveLeft);
+  if (toLeft <= toAbove && toLeft <= toAboveLeft) return static_cast<uint8_t>(left);
+  return static_cast<uint8_t>(toAbove <= toAboveLeft ? above : aboveLeft);
+}
+
+void PutBigEndian32(uint8_t* to, uint32_t value) {
+  for (int i = 3; i >= 0; --i, value >>= 8) to[i] = static_cast<uint8_t>(value);
+}
+
+}  // namespace
+
+struct PngWriter::Encoder {
+  std::string path;
+  OpenedFile file;
+  int height = 0;
+  int rows = 0;
+  size_t rowBytes = 0;
+  z_stream stream{};
+  bool deflating = false;
+  // The row above and the row being written, in straight colours.
+  std::vector<uint8_t> above;
+  std::vector<uint8_t> row;
+  // The row filtered each way, each after the byte that names its filter.
+  std::array<std::vector<uint8_t>, kPngFilters> filtered;
+  std::vector<uint8_t> packed = std::vector<uint8_t>(kImageDataChunk);
+  size_t packedBytes = 0;
+
+  ~Encoder() {
+    if (deflating) deflateEnd(&stream);
   }
+
+  void Write(std::span<const uint8_t> bytes) {
+    while (!bytes.empty()) {
+      const ssize_t written = write(file.file.Get(), bytes.data(), bytes.size());
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) Fail("cannot write '{}': {}", path, std::strerror(errno));
+      bytes = bytes.subspan(static_cast<size_t>(written));
+    }
+  }
+
+  void WriteChunk(std::string_view type, std::span<const uint8_t> data) {
+    std::array<uint8_t, 8> head{};
+    PutBigEndian32(head.data(), static_cast<uint32_t>(data.size()));
+    std::copy(type.begin(), type.end(), head.begin() + 4);
+    uLong crc = crc32(0, head.data() + 4, 4);
+    if (!data.empty()) crc = crc32(crc, data.data(), static_cast<uInt>(data.size()));
+    std::array<uint8_t, 4> tail{};
+    PutBigEndian32(tail.data(), static_cast<uint32_t>(crc));
+    Write(head);
+    Write(data);
+    Write(tail);
+  }
+
+  // Compresses the bytes, writing out each chunk that fills; with Z_FINISH, the end of the stream too.
+  void Deflate(std::span<const uint8_t> bytes, int flush) {
+    stream.next_in = const_cast<Bytef*>(bytes.data());
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    for (;;) {
+      stream.next_out = packed.data() + packedBytes;
+      stream.avail_out = static_cast<uInt>(packed.size() - packedBytes);
+      const int status = deflate(&stream, flush);
+      if (status == Z_STREAM_ERROR) Fail("cannot encode a picture for '{}'", path);
+      packedBytes = packed.size() - stream.avail_out;
+      const bool ended = status == Z_STREAM_END;
+      if (packedBytes == packed.size() || (ended && packedBytes > 0)) {
+        WriteChunk("IDAT", std::span(packed).first(packedBytes));
+        packedBytes = 0;
+      }
+      if (flush == Z_FINISH ? ended : stream.avail_in == 0 && stream.avail_out > 0) return;
+    }
+  }
+
+  void AddRow(const uint8_t* rgba) {
+    std::copy_n(rgba, rowBytes, row.begin());
+    for (size_t pixel = 0; pixel < rowBytes; pixel += kBytesPerPixel) {
+      const int alpha = row[pixel + kAlpha];
+      if (alpha == 255) continue;
+      for (size_t i = pixel; i < pixel + kAlpha; ++i)
+        row[i] = static_cast<uint8_t>(alpha == 0 ? 0 : std::min((row[i] * 255 + alpha / 2) / alpha, 255));
+    }
+    // Each way, and the one whose bytes, taken as signed, lie nearest to nothing is written: the rule of
+    // thumb that the format's makers give.
+    int best = kNone;
+    uint64_t bestSum = UINT64_MAX;
+    for (int filter = kNone; filter < kPngFilters; ++filter) {
+      uint8_t* out = filtered[static_cast<size_t>(filter)].data();
+      *out++ = static_cast<uint8_t>(filter);
+      uint64_t sum = 0;
+      for (size_t i = 0; i < rowBytes; ++i) {
+        const int left = i >= kBytesPerPixel ? row[i - kBytesPerPixel] : 0;
+        const int up = above[i];
+        const int upLeft = i >= kBytesPerPixel ? above[i - kBytesPerPixel] : 0;
+        int predicted = 0;
+        switch (filter) {
+          case kSub:
+            predicted = left;
+            break;
+          case kUp:
+            predicted = up;
+            break;
+          case kAverage:
+            predicted = (left + up) / 2;
+            break;
+          case kPaeth:
+            predicted = PaethPredictor(left, up, upLeft);
+            break;
+          default:
+            break;
+        }
+        const auto byte = static_cast<uint8_t>(row[i] - predicted);
+        out[i] = byte;
+        sum += static_cast<uint64_t>(std::abs(static_cast<int8_t>(byte)));
+      }
+      if (sum < bestSum) std::tie(best, bestSum) = std::pair{filter, sum};
+    }
+    Deflate(filtered[static_cast<size_t>(best)], Z_NO_FLUSH);
+    std::swap(above, row);
+  }
+};
+
+PngWriter::PngWriter(const std::filesystem::path& path, int width, int height)
+    : encoder_(std::make_unique<Encoder>()) {
+  Encoder& png = *encoder_;
+  png.path = path.string();
+  if (width <= 0 || height <= 0) Fail("cannot write an empty picture to '{}'", png.path);
+  png.height = height;
+  png.rowBytes = size_t{kBytesPerPixel} * static_cast<size_t>(width);
+  png.above.assign(png.rowBytes, 0);
+  png.row.resize(png.rowBytes);
+  for (std::vector<uint8_t>& way : png.filtered) way.resize(png.rowBytes + 1);
+  if (deflateInit(&png.stream, kPngCompression) != Z_OK) Fail("cannot encode a picture for '{}'", png.path);
+  png.deflating = true;
   // A pipe in the picture's place is refused rather than waited on.
-  const OpenedFile file = OpenRegularFile(path.string(), O_WRONLY | O_CREAT | O_TRUNC);
-  if (!file.refusal.empty()) Fail("cannot write '{}': {}", path.string(), file.refusal);
-  for (std::string_view rest = encoded; !rest.empty();) {
-    const ssize_t written = write(file.file.Get(), rest.data(), rest.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) Fail("cannot write '{}': {}", path.string(), std::strerror(errno));
-    rest.remove_prefix(static_cast<size_t>(written));
-  }
+  png.file = OpenRegularFile(png.path, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!png.file.refusal.empty()) Fail("cannot write '{}': {}", png.path, png.file.refusal);
+
+  png.Write(std::span(reinterpret_cast<const uint8_t*>(kPngSignature.data()), kPngSignature.size()));
+  // Eight bits a channel, red, green, blue and alpha, compressed, filtered, not interlaced.
+  std::array<uint8_t, 13> header{0, 0, 0, 0, 0, 0, 0, 0, 8, 6, 0, 0, 0};
+  PutBigEndian32(header.data(), static_cast<uint32_t>(width));
+  PutBigEndian32(header.data() + 4, static_cast<uint32_t>(height));
+  png.WriteChunk("IHDR", header);
+}
+
+PngWriter::~PngWriter() = default;
+
+void PngWriter::Add(std::span<const uint8_t> rgba) {
+  Encoder& png = *encoder_;
+  const size_t rows = rgba.size() / png.rowBytes;
+  if (rgba.size() % png.rowBytes != 0 || rows > static_cast<size_t>(png.height - png.rows))
+    Fail("'{}' is given {} bytes that are not its next rows", png.path, rgba.size());
+  for (size_t row = 0; row < rows; ++row) png.AddRow(rgba.data() + row * png.rowBytes);
+  png.rows += static_cast<int>(rows);
+}
+
+void PngWriter::Finish() {
+  Encoder& png = *encoder_;
+  if (png.rows != png.height) Fail("'{}' has {} of its {} rows", png.path, png.rows, png.height);
+  png.Deflate({}, Z_FINISH);
+  png.WriteChunk("IEND", {});
 }
 
 }  // namespace kiru

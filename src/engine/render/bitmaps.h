@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "engine/assets/texture.h"
@@ -46,5 +48,25 @@ Bitmap ShrinkToFit(Bitmap bitmap, int longestSide);
 
 // Replaces the file. Throws when it cannot be written.
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& path);
+
+// Writes a picture to a PNG file a band of rows at a time, from the top, holding no more than a row or two of
+// it, so that a picture need not be whole in memory to be written.
+class PngWriter {
+ public:
+  // Replaces the file. Throws when it cannot be written, as each of the calls below does.
+  PngWriter(const std::filesystem::path& path, int width, int height);
+  PngWriter(const PngWriter&) = delete;
+  PngWriter& operator=(const PngWriter&) = delete;
+  ~PngWriter();
+
+  // The next whole rows of the picture, in the colours of a bitmap.
+  void Add(std::span<const uint8_t> rgba);
+  // Once every row has been added.
+  void Finish();
+
+ private:
+  struct Encoder;
+  std::unique_ptr<Encoder> encoder_;
+};
 
 }  // namespace kiru

@@ -34,12 +34,26 @@ bool Graphics::DrawToWindow(const PixelRect& area) {
   return true;
 }
 
+namespace {
+
+// As in the window, what nothing covers is black.
+void MakeOpaque(std::span<uint8_t> rgba) {
+  for (size_t alpha = 3; alpha < rgba.size(); alpha += kBytesPerPixel) rgba[alpha] = 255;
+}
+
+}  // namespace
+
 Bitmap Graphics::Screenshot() {
   Bitmap picture = Device().DrawToBitmap(BuildFrameAndTargets(), Screen().width, Screen().height);
-  // As in the window, what nothing covers is black.
-  uint8_t* const rgba = picture.rgba.data();
-  for (size_t alpha = 3, size = picture.rgba.size(); alpha < size; alpha += kBytesPerPixel) rgba[alpha] = 255;
+  MakeOpaque(picture.rgba);
   return picture;
+}
+
+void Graphics::Screenshot(const PictureRows& rows) {
+  Device().DrawToRows(BuildFrameAndTargets(), Screen().width, Screen().height, [&](std::span<uint8_t> rgba) {
+    MakeOpaque(rgba);
+    rows(rgba);
+  });
 }
 
 Bitmap Graphics::Snapshot(const Camera& camera) {

@@ -41,6 +41,8 @@ class Graphics {
   Bitmap WindowPicture() { return Device().WindowPicture(); }
   // The screen at its logical size, drawn whole.
   Bitmap Screenshot();
+  // The same, handed over a band of rows at a time, so that it is never held whole.
+  void Screenshot(const PictureRows& rows);
   // One camera alone, at the size of its target.
   Bitmap Snapshot(const Camera& camera);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "engine/render/bitmaps.h"
@@ -8,6 +9,9 @@ namespace kiru {
 
 class Damage;
 class DrawList;
+
+// Whole rows of a picture, top first, as RGBA, good until the call returns.
+using PictureRows = std::function<void(std::span<uint8_t> rgba)>;
 
 // Turns draw lists into pixels.
 class RenderDevice {
@@ -22,6 +26,9 @@ class RenderDevice {
   virtual Bitmap WindowPicture() = 0;
   // Draws onto a transparent picture of the given size.
   virtual Bitmap DrawToBitmap(const DrawList& list, int width, int height) = 0;
+  // The same picture, handed to `rows` a band of rows at a time from the top, so that it is never held whole
+  // outside the device.
+  virtual void DrawToRows(const DrawList& list, int width, int height, const PictureRows& rows) = 0;
 };
 
 }  // namespace kiru

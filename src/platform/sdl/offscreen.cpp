@@ -35,6 +35,11 @@ class OffscreenDevice final : public RenderDevice {
     return gl_->DrawToBitmap(list, width, height);
   }
 
+  void DrawToRows(const DrawList& list, int width, int height, const PictureRows& rows) override {
+    if (!gl_) Start();
+    gl_->DrawToRows(list, width, height, rows);
+  }
+
  private:
   void Start() {
     StartSharedSurface();

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <numeric>
+#include <random>
 
 #include "support/engine_test.h"
 
@@ -106,6 +107,28 @@ TEST_F(TextureTest, ForgottenPackBytesComeBackFromTheFileAndOthersAreLeftAlone) 
   for (int pass = 0; pass < 2; ++pass) {
     EXPECT_THAT(page->Band(1, scratch),
                 ElementsAreArray(Rows(noise, Texture::kBandRows, Texture::kBandRows)));
+  }
+}
+
+// The system maps in the bytes round each that is read, so both reading a page's band sizes and unpacking a
+// band leave more of the page in memory than was read.
+TEST_F(TextureTest, APageLeavesNoPackedBytesInMemoryOnceLoadedOrUnpacked) {
+  constexpr int kBands = 8;
+  Bitmap noise = Counting(512, kBands * Texture::kBandRows, 0);
+  std::mt19937 dice(5);
+  for (uint8_t& byte : noise.rgba) byte = static_cast<uint8_t>(dice());
+  AddToPack(PackKind::Texture, "pages/noise", Texture::Encode(noise));
+  const Ref<Texture> page = Assets().Require<Texture>("pages/noise");
+  const std::string_view packed = *Assets().GetPack().Find(PackKind::Texture, "pages/noise");
+  ASSERT_GT(packed.size(), size_t{kBands} * 60000);
+  // The first and the last page may hold the bytes of other entries too.
+  const size_t kEnds = 2 * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  EXPECT_LE(BytesInMemory(packed), kEnds) << "loaded";
+  std::vector<uint8_t> scratch;
+  for (const int band : {3, 0, 7, 4}) {
+    EXPECT_THAT(page->Band(band, scratch),
+                ElementsAreArray(Rows(noise, band * Texture::kBandRows, Texture::kBandRows)));
+    EXPECT_LE(BytesInMemory(packed), kEnds) << "band " << band << " unpacked";
   }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.h"
 
+#include <unistd.h>
+
 #include <numbers>
 
 #include "bake/sound/ogg.h"
@@ -129,6 +131,25 @@ TEST_F(AudioSourceTest, TheDevicePlaysClipsWholeAndLoopsThemWithoutAGap) {
     source->Stop();
     EXPECT_EQ(FramesHeard(device, 5), 0);
   }
+}
+
+// What is read of a sound lies in the mapped pack, and stays in memory until it is given back.
+TEST_F(AudioSourceTest, ASoundLeavesNoneOfItsBytesInMemoryOnceItIsDecoded) {
+  LoopbackDevice device;
+  const auto inMemory = [](const char* clip) {
+    return BytesInMemory(*Assets().GetPack().Find(PackKind::Sound, clip));
+  };
+  // The first and the last page may hold the bytes of other entries too.
+  const size_t kEnds = 2 * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  const Ref<AudioSource> once = Source("clip: short");
+  const Ref<AudioSource> music = Source("clip: long");
+  FramesHeard(device, 3);
+  EXPECT_TRUE(once->IsPlaying());
+  EXPECT_LE(inMemory("short"), kEnds) << "played from a buffer decoded whole";
+  EXPECT_TRUE(music->IsPlaying());
+  music->Stop();
+  Wait(2);  // Long enough to fade out.
+  EXPECT_LE(inMemory("long"), kEnds) << "streamed, and stopped";
 }
 
 TEST_F(AudioSourceTest, MusicRecoversFromAStall) {

@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 
 namespace kiru {
@@ -37,6 +38,101 @@ TEST(Bitmaps, PngKeepsTranslucentPixels) {
   EXPECT_THAT([&] { WritePng(bitmap, pipe); },
               testing::ThrowsMessage<Error>(testing::HasSubstr("no regular file")));
   std::filesystem::remove(pipe);
+}
+
+// The types of a PNG file's chunks in order, each checked against its checksum.
+std::vector<std::string> CheckedChunks(std::string_view file) {
+  std::vector<std::string> types;
+  const auto number = [](std::string_view bytes) {
+    uint32_t value = 0;
+    for (const char byte : bytes.substr(0, 4)) value = value << 8 | static_cast<uint8_t>(byte);
+    return value;
+  };
+  for (std::string_view rest = file.substr(8); rest.size() >= 12;) {
+    const uint32_t length = number(rest);
+    if (length > rest.size() - 12) return {"cut short"};
+    const std::string_view typed = rest.substr(4, 4 + length);
+    const auto crc = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+    if (crc != number(rest.substr(8 + length))) return {"a wrong checksum"};
+    types.emplace_back(typed.substr(0, 4));
+    rest.remove_prefix(12 + length);
+  }
+  return types;
+}
+
+// Premultiplied, as every bitmap is: noise in the top half, where no filter helps, and smooth ramps below,
+// where each does; opaque, clear and translucent pixels throughout.
+Bitmap Speckled(int width, int height) {
+  Bitmap bitmap = TransparentBitmap(width, height);
+  std::mt19937 dice(static_cast<uint32_t>(width * 7919 + height));
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
+      uint8_t* pixel = &bitmap.rgba[PixelOffset(bitmap, column, row)];
+      const int alpha = std::array{255, 0, 128, 255, 1, static_cast<int>(dice() % 256)}[dice() % 6];
+      for (int i = 0; i < 3; ++i) {
+        const int straight =
+            row < height / 2 ? static_cast<int>(dice() % 256) : (column * (i + 1) + row) % 256;
+        pixel[i] = static_cast<uint8_t>((straight * alpha + 127) / 255);
+      }
+      pixel[3] = static_cast<uint8_t>(alpha);
+    }
+  }
+  return bitmap;
+}
+
+TEST(Bitmaps, APngWrittenABandOfRowsAtATimeHoldsTheBitmap) {
+  struct Case {
+    int width;
+    int height;
+    int bandRows;
+  };
+  for (const auto& [width, height, bandRows] :
+       {Case{1, 1, 1}, {3, 2, 1}, {7, 5, 2}, {333, 17, 4}, {1, 40, 40}, {1, 41, 40}, {257, 301, 7}}) {
+    SCOPED_TRACE(fmt::format("{} x {} in bands of {}", width, height, bandRows));
+    const Bitmap bitmap = Speckled(width, height);
+    const std::string path = fmt::format("{}kiru-{}-bands.png", testing::TempDir(), getpid());
+    PngWriter png(path, width, height);
+    const size_t rowBytes = size_t{kBytesPerPixel} * width;
+    for (int top = 0; top < height; top += bandRows) {
+      const size_t rows = static_cast<size_t>(std::min(bandRows, height - top));
+      png.Add(std::span(bitmap.rgba).subspan(rowBytes * top, rowBytes * rows));
+    }
+    png.Finish();
+    const std::string file = (std::ostringstream() << std::ifstream(path, std::ios::binary).rdbuf()).str();
+    std::filesystem::remove(path);
+
+    std::vector<std::string> chunks = CheckedChunks(file);
+    ASSERT_GE(chunks.size(), 3u);
+    EXPECT_EQ(chunks.front(), "IHDR");
+    EXPECT_EQ(chunks.back(), "IEND");
+    // Each chunk of image data is written as it fills, so a large picture takes several.
+    const auto imageData = std::ranges::count(chunks, "IDAT");
+    EXPECT_EQ(imageData, static_cast<std::ptrdiff_t>(chunks.size()) - 2);
+    if (width * height > 50000) {
+      EXPECT_GT(imageData, 1);
+    }
+    const std::optional<Bitmap> decoded = DecodeImage(file);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, width);
+    EXPECT_EQ(decoded->height, height);
+    EXPECT_TRUE(decoded->rgba == bitmap.rgba);
+  }
+}
+
+TEST(Bitmaps, APngTakesOnlyTheRowsItWasPromised) {
+  const std::string path = fmt::format("{}kiru-{}-rows.png", testing::TempDir(), getpid());
+  PngWriter png(path, 2, 2);
+  const std::vector<uint8_t> rows(16, 255);
+  EXPECT_THROW(png.Add(std::span(rows).first(12)), Error);  // a row and a half
+  EXPECT_THROW(png.Finish(), Error);
+  png.Add(std::span(rows).first(8));
+  EXPECT_THROW(png.Add(rows), Error);  // one more than it has
+  png.Add(std::span(rows).first(8));
+  png.Finish();
+  const std::string file = (std::ostringstream() << std::ifstream(path, std::ios::binary).rdbuf()).str();
+  std::filesystem::remove(path);
+  EXPECT_EQ(DecodeImage(file).value().rgba, rows);
+  EXPECT_THROW(PngWriter(path, 0, 3), Error);
 }
 
 TEST(Bitmaps, DecodesJpeg) {

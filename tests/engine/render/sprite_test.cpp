@@ -123,6 +123,34 @@ TEST_F(SpritePicture, ASparseSpriteInPiecesLooksTheSameAsWhole) {
   EXPECT_LT(differ, inked / 100);
 }
 
+// Wide enough that a band is a few rows, and high enough for several bands and a short one at the end; then
+// at another size, which the device's framebuffer for such pictures must follow.
+TEST_F(SpritePicture, AScreenshotInBandsOfRowsIsTheOneDrawnWhole) {
+  AddFlag("flag");
+  Build(R"(
+    /turned: {pos: [-3, 1], rot: 30, scale: 2.5, Sprite: flag}
+    /flipped: {pos: [4, -1], scale: [3, 1.5], Sprite: {sprite: flag, flipX: true, color: [1, 1, 1, 0.6]}}
+  )");
+  for (const LogicalScreen size : {LogicalScreen{1001, 777}, {1001, 777}, {640, 333}}) {
+    SCOPED_TRACE(fmt::format("{} x {}", size.width, size.height));
+    Global<LogicalScreen>() = size;
+    const Bitmap whole = Global<Graphics>().Screenshot();
+    std::vector<uint8_t> rows;
+    int bands = 0;
+    Global<Graphics>().Screenshot([&](std::span<const uint8_t> band) {
+      EXPECT_EQ(band.size() % (kBytesPerPixel * size.width), 0u);
+      rows.insert(rows.end(), band.begin(), band.end());
+      ++bands;
+    });
+    EXPECT_GT(bands, 1);
+    ASSERT_EQ(rows.size(), whole.rgba.size());
+    EXPECT_TRUE(rows == whole.rgba);
+    int red = 0;
+    for (size_t i = 0; i < whole.rgba.size(); i += kBytesPerPixel) red += whole.rgba[i] > 128;
+    EXPECT_GT(red, 2000) << "the flags are in view";
+  }
+}
+
 TEST_F(SpritePicture, TextureOffsetWrapsWithinTheSprite) {
   AddFlag("flag");
   Build("{pos: [4, 0], Sprite: flag}");

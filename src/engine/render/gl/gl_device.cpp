@@ -200,13 +200,30 @@ class GlDevice final : public RenderDevice {
 
   Bitmap DrawToBitmap(const DrawList& list, int width, int height) override {
     const ScopedFramebuffer framebuffer(width, height);
-    if (!framebuffer.IsComplete()) Fail("cannot draw a picture of {} x {} pixels", width, height);
-    Clear(Color{0, 0, 0, 0});
-    // GL hands back the bottom row first, and a bitmap starts with the top one.
-    Draw(list, {0, 0, width, height}, /*upsideDown=*/true);
+    DrawPicture(framebuffer, list);
     Bitmap bitmap = TransparentBitmap(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
     return bitmap;
+  }
+
+  void DrawToRows(const DrawList& list, int width, int height, const PictureRows& rows) override {
+    // Kept from one to the next, so that a place's first picture does not take fresh storage while the place
+    // before still holds its pages.
+    if (!picture_ || picture_->Width() != width || picture_->Height() != height) {
+      picture_.reset();
+      picture_ = std::make_unique<ScopedFramebuffer>(width, height);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, picture_->Name());
+    DrawPicture(*picture_, list);
+    const size_t rowBytes = size_t{kBytesPerPixel} * static_cast<size_t>(width);
+    const int band = static_cast<int>(std::max<size_t>(1, kReadBackBytes / rowBytes));
+    std::vector<uint8_t> read(rowBytes * static_cast<size_t>(std::min(band, height)));
+    for (int top = 0; top < height; top += band) {
+      const int count = std::min(band, height - top);
+      glReadPixels(0, top, width, count, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
+      rows(std::span(read).first(rowBytes * static_cast<size_t>(count)));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 
  private:
@@ -219,6 +236,18 @@ class GlDevice final : public RenderDevice {
     uint32_t indexCount;
     bool afterKeep;  // Painted after the step's rectangle is kept in the underlay.
   };
+
+  // How much of a picture is read back at a time.
+  static constexpr size_t kReadBackBytes = 512 << 10;
+
+  // Draws onto the framebuffer, which is left bound, the picture's top row first.
+  void DrawPicture(const ScopedFramebuffer& framebuffer, const DrawList& list) {
+    if (!framebuffer.IsComplete())
+      Fail("cannot draw a picture of {} x {} pixels", framebuffer.Width(), framebuffer.Height());
+    Clear(Color{0, 0, 0, 0});
+    // GL hands back the bottom row first, and a bitmap starts with the top one.
+    Draw(list, {0, 0, framebuffer.Width(), framebuffer.Height()}, /*upsideDown=*/true);
+  }
 
   void Draw(const DrawList& list, const PixelRect& area, bool upsideDown) {
     Upload(GL_ARRAY_BUFFER, list.Vertices());
@@ -480,6 +509,8 @@ class GlDevice final : public RenderDevice {
   std::unique_ptr<ScopedTexturePicture> canvas_;
   std::unique_ptr<ScopedTexturePicture> underlay_;
   PixelRect shownArea_;  // Where the window's buffer shows the picture.
+  // Where pictures read back a band of rows at a time are drawn.
+  std::unique_ptr<ScopedFramebuffer> picture_;
   // The squares that CopyPicture copies.
   GLuint copyArray_ = 0;
   GLuint copyVertexBuffer_ = 0;
