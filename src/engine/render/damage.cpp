@@ -150,6 +150,13 @@ std::span<const PixelRect> Damage::Update(const DrawList& list, int width, int h
     if (!damaged_.empty() && damaged_.front() != PixelRect{0, 0, width, height}) PlanSteps();
   }
   lost_ = false;
+  const bool usesUnderlay = std::ranges::any_of(
+      steps_, [](const Step& step) { return step.fromUnderlay || step.keep != Step::kNone; });
+  if (usesUnderlay) {
+    updatesWithoutUnderlay_ = 0;
+  } else if (updatesWithoutUnderlay_ <= kUnderlayKept && ++updatesWithoutUnderlay_ > kUnderlayKept) {
+    std::ranges::fill(underlayCount_, -1);
+  }
   return damaged_;
 }
 

@@ -66,6 +66,9 @@ class Damage {
 
   // The rectangles of the last update.
   std::span<const PixelRect> Rectangles() const { return damaged_; }
+  // Whether the underlay holds anything. It is given up once nothing has been painted from it or kept in it
+  // for a few seconds, as while everything moves, so that its memory is not held for nothing.
+  bool HoldsUnderlay() const { return updatesWithoutUnderlay_ <= kUnderlayKept; }
   // The items of the list given last.
   std::span<const Item> Items() const { return current_; }
   // How to paint the damage of the last update again: rectangles that do not overlap and cover every pixel
@@ -79,6 +82,8 @@ class Damage {
  private:
   // Cells of the grid that damage is gathered on; a rectangle handed out is made of whole cells.
   static constexpr int kCell = 16;
+  // Updates of a second at 60 a second.
+  static constexpr int kUnderlayKept = 120;
 
   void Describe(const DrawList& list, std::vector<Item>& items) const;
   void Match();
@@ -110,6 +115,7 @@ class Damage {
   // that it was painted with, or -1 when it holds nothing, and their keys mixed in order.
   std::vector<int32_t> underlayCount_;
   std::vector<uint64_t> underlayHash_;
+  int updatesWithoutUnderlay_ = kUnderlayKept + 1;
   // Each cell that is painted again, while the steps are planned: what reaches into it, item by item.
   struct CellPlan {
     static constexpr uint64_t kNoItems = 0x5EED;  // The mix of no keys.

@@ -276,7 +276,7 @@ TEST(Damage, PaintsWhatMovesOverTheUnderlayOfWhatLiesStillUnderIt) {
   constexpr uint32_t kUnder = 2;
   constexpr uint32_t kMover = 3;
   constexpr uint32_t kItems = 5;
-  const auto list = [](float x, uint32_t underColor) {
+  const auto list = [](float x, uint32_t underColor, uint32_t groundColor = 0xFF203040) {
     DrawList drawn;
     drawn.Reset();
     drawn.BeginPass({{0, 0}, {1, 1}}, Color{0, 0, 0, 1});
@@ -287,7 +287,7 @@ TEST(Damage, PaintsWhatMovesOverTheUnderlayOfWhatLiesStillUnderIt) {
                                            {at + Vec2(0, side), {}, color}}};
       drawn.AddPolygon({}, corners);
     };
-    square({-0.8f, -0.8f}, 1.6f, 0xFF203040);
+    square({-0.8f, -0.8f}, 1.6f, groundColor);
     square({0.1f, -0.3f}, 0.6f, underColor);
     square({x, -0.2f}, 0.2f, 0x8000FF00);
     square({-0.2f, -0.25f}, 0.1f, 0x80FF0000);
@@ -343,6 +343,15 @@ TEST(Damage, PaintsWhatMovesOverTheUnderlayOfWhatLiesStillUnderIt) {
       keptAgain |= overlaps(step.rect, under) && step.fromUnderlay && step.from == kMover;
   }
   EXPECT_TRUE(keptAgain);
+
+  // While everything moves, nothing is painted from the underlay, and after a while it is given up.
+  for (int i = 0; i < 150; ++i) {
+    const uint32_t changing = 0xFF000000 | static_cast<uint32_t>(i);
+    damage.Update(list(x, changing, changing), 400, 200);
+  }
+  EXPECT_FALSE(damage.HoldsUnderlay());
+  for (int i = 0; i < 12; ++i) damage.Update(list(x += 0.005f, underColor), 400, 200);
+  EXPECT_TRUE(damage.HoldsUnderlay());
 }
 
 }  // namespace

@@ -159,6 +159,7 @@ class GlDevice final : public RenderDevice {
       canvas_ = std::make_unique<ScopedTexturePicture>(area.width, area.height);
       if (!canvas_->IsComplete()) Fail("cannot keep a picture of {} x {} pixels", area.width, area.height);
     }
+    if (!changes.HoldsUnderlay()) underlay_.reset();
     glBindFramebuffer(GL_FRAMEBUFFER, canvas_->Framebuffer());
     if (fresh || whole) {
       Clear(Color{0, 0, 0, 1});
