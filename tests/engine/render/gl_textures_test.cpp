@@ -1,6 +1,7 @@
 #include "engine/render/gl/gl_textures.h"
 
 #include "engine/assets/texture.h"
+#include "engine/core/clock.h"
 #include "picture_test.h"
 
 namespace kiru {
@@ -92,7 +93,7 @@ TEST_F(CardCopies, OnlyTheRowsThatTheHiddenReadGoAhead) {
   EXPECT_EQ(card.BandsHeld(place), 4);
 }
 
-TEST_F(CardCopies, WhatIsHiddenTakesNoRoomFromWhatIsDrawnOrHidden) {
+TEST_F(CardCopies, WhatIsHiddenTakesNoRoomFromWhatWasDrawnOrHiddenWithinASecond) {
   const std::vector<const Texture*> pages = Pages({"old", "shown", "hidden", "also hidden"});
   const Texture& old = *pages[0];
   const Texture& shown = *pages[1];
@@ -100,9 +101,16 @@ TEST_F(CardCopies, WhatIsHiddenTakesNoRoomFromWhatIsDrawnOrHidden) {
   const Texture& alsoHidden = *pages[3];
   GlTextures card(2 * kPageBytes);
   Draw(card, Frame({{&old}}));
+  const DrawList& covered = Frame({{&hidden}, {&alsoHidden}}, true, {{&shown}});
 
-  // The idle page goes for the first hidden one, which then keeps the second out.
-  for (int frame = 0; frame < 2; ++frame) Draw(card, Frame({{&hidden}, {&alsoHidden}}, true, {{&shown}}));
+  // Within a second of its last drawing, the idle page keeps its room.
+  Draw(card, covered);
+  EXPECT_EQ(card.BandsHeld(old), kPageBands);
+  EXPECT_EQ(card.BandsHeld(hidden), 0);
+  Step(Clock::kFramesPerSecond);
+
+  // Then it goes for the first hidden one, which keeps the second out.
+  for (int frame = 0; frame < 2; ++frame) Draw(card, covered);
   EXPECT_EQ(card.BandsHeld(old), 0);
   EXPECT_EQ(card.BandsHeld(shown), kPageBands);
   EXPECT_EQ(card.BandsHeld(hidden), 2 * GlTextures::kHiddenBandsPerFrame);

@@ -94,10 +94,11 @@ void GlTextures::ReadyHidden(std::span<const DrawList::HiddenRead> reads) {
       const bool resized = found == copies_.end() || found->second.width != texture.Width() ||
                            found->second.height != texture.Height();
       if (resized) {
-        // What is only hidden never takes the place of what is drawn or hidden, nor goes beyond the budget.
+        // What is only hidden never goes beyond the budget, nor takes the place of what was drawn or hidden
+        // within the last second, which the next frames might only make again.
         const size_t bytes = size_t{4} * texture.Width() * texture.Height();
         const size_t held = found == copies_.end() ? 0 : found->second.bytes;
-        MakeRoom(bytes, INT_MAX, /*spareSeen=*/true);
+        MakeRoom(bytes, INT_MAX, now - Clock::kFramesPerSecond);
         if (Bytes() - held + bytes > budgetBytes_) continue;
       }
       found = copies_.try_emplace(texture.Id()).first;
@@ -196,13 +197,13 @@ void GlTextures::DropIdle() {
   MakeRoom(0, 1);
 }
 
-void GlTextures::MakeRoom(size_t bytes, int mostDropped, bool spareSeen) {
+void GlTextures::MakeRoom(size_t bytes, int mostDropped, int seenBefore) {
   size_t held = Bytes();
   if (held + bytes <= budgetBytes_) return;
   const int now = Time().FrameCount();
   std::vector<std::pair<int, ObjectId>> idle;
   for (const auto& [id, copy] : copies_) {
-    if (copy.lastFrame < now && (!spareSeen || copy.lastSeen < now) && copy.bytes > 0)
+    if (copy.lastFrame < now && copy.lastSeen < seenBefore && copy.bytes > 0)
       idle.emplace_back(copy.lastSeen, id);
   }
   std::ranges::sort(idle, {}, &std::pair<int, ObjectId>::first);

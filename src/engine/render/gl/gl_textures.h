@@ -20,7 +20,7 @@ class Texture;
 // has long been out of use, and beyond the budget, the copies least lately drawn are dropped at once. What a
 // cover over the whole view hides counts as drawn for that, but not as drawn in the frame: it is what shows
 // when the cover lifts, so its copies are made and filled ahead, a little in each frame, where the budget has
-// room for them without dropping what the frame draws or hides.
+// room for them without dropping what was drawn or hidden within the last second.
 class GlTextures {
  public:
   // What one draw reads from its texture: the texture coordinates of the triangles' corners.
@@ -76,9 +76,10 @@ class GlTextures {
   void Renew(const Texture& texture, Copy& copy);
   // Readies some of what the cover hides, in the order in which it would have been painted.
   void ReadyHidden(std::span<const DrawList::HiddenRead> reads);
-  // Drops the copies least lately drawn or hidden, but none that the current frame drew, nor with `spareSeen`
-  // any that it hid, until `bytes` more fit in the budget, or until it has dropped `mostDropped`.
-  void MakeRoom(size_t bytes, int mostDropped = INT_MAX, bool spareSeen = false);
+  // Drops the copies least lately drawn or hidden, but none that the current frame drew, nor any drawn or
+  // hidden since frame `seenBefore`, until `bytes` more fit in the budget, or until it has dropped
+  // `mostDropped`.
+  void MakeRoom(size_t bytes, int mostDropped = INT_MAX, int seenBefore = INT_MAX);
   // Hands over at most `mostBands` of bands [firstBand, lastBand], and says how many it handed over.
   int HandOver(const Texture& texture, Copy& copy, int firstBand, int lastBand, int mostBands = INT_MAX);
 
