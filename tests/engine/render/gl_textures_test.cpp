@@ -118,6 +118,26 @@ TEST_F(CardCopies, WhatIsHiddenTakesNoRoomFromWhatWasDrawnOrHiddenWithinASecond)
   EXPECT_EQ(card.Bytes(), 2 * kPageBytes);
 }
 
+TEST_F(CardCopies, APageDroppedForRoomComesBackOnlyWhenItIsDrawn) {
+  const std::vector<const Texture*> pages = Pages({"venue", "game"});
+  const Texture& venue = *pages[0];
+  const Texture& game = *pages[1];
+  GlTextures card(kPageBytes);
+  Draw(card, Frame({{&venue}}));
+  // A screen of the game's own over the venue.
+  const DrawList& covered = Frame({{&venue}}, true, {{&game}});
+  Draw(card, covered);
+  EXPECT_EQ(card.BandsHeld(venue), 0);
+
+  // There is room again once the game is over, but while the venue stays hidden it is not made again.
+  Draw(card, Frame({{&venue}}, true));
+  Step(Clock::kFramesPerSecond);
+  Draw(card, Frame({{&venue}}, true));
+  EXPECT_EQ(card.BandsHeld(venue), 0);
+  Draw(card, Frame({{&venue}}));
+  EXPECT_EQ(card.BandsHeld(venue), kPageBands);
+}
+
 TEST_F(CardCopies, MakingRoomForAPageNeverDropsAnotherThatTheSameFrameDraws) {
   const std::vector<const Texture*> pages = Pages({"first", "second", "third"});
   const Texture& first = *pages[0];

@@ -89,7 +89,7 @@ void GlTextures::ReadyHidden(std::span<const DrawList::HiddenRead> reads) {
     const Texture& texture = *read.texture;
     auto found = copies_.find(texture.Id());
     if (found == copies_.end() || found->second.revision != texture.Revision()) {
-      if (!mayMake) continue;
+      if (!mayMake || (found == copies_.end() && givenUp_.contains(texture.Id()))) continue;
       mayMake = false;
       const bool resized = found == copies_.end() || found->second.width != texture.Width() ||
                            found->second.height != texture.Height();
@@ -126,6 +126,7 @@ void GlTextures::Ready(const Texture& texture, int first, int last, bool whole) 
   if (copy.name == 0) glGenTextures(1, &copy.name);
   glBindTexture(GL_TEXTURE_2D, copy.name);
   copy.lastFrame = copy.lastSeen = Time().FrameCount();
+  if (!givenUp_.empty()) givenUp_.erase(texture.Id());
   if (copy.revision != texture.Revision()) {
     Renew(texture, copy);
     if (whole) std::tie(first, last) = std::pair{0, texture.BandCount() - 1};
@@ -193,6 +194,7 @@ void GlTextures::DropIdle() {
     glDeleteTextures(1, &copy.name);
     return true;
   });
+  std::erase_if(givenUp_, [](ObjectId id) { return !id.IsAlive(); });
   // One at a time, so that the cost of giving back a place's pages is spread over the frames that follow it.
   MakeRoom(0, 1);
 }
@@ -213,6 +215,7 @@ void GlTextures::MakeRoom(size_t bytes, int mostDropped, int seenBefore) {
     held -= found->second.bytes;
     glDeleteTextures(1, &found->second.name);
     copies_.erase(found);
+    givenUp_.insert(id);
   }
 }
 

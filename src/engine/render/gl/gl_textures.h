@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -20,7 +21,8 @@ class Texture;
 // has long been out of use, and beyond the budget, the copies least lately drawn are dropped at once. What a
 // cover over the whole view hides counts as drawn for that, but not as drawn in the frame: it is what shows
 // when the cover lifts, so its copies are made and filled ahead, a little in each frame, where the budget has
-// room for them without dropping what was drawn or hidden within the last second.
+// room for them without dropping what was drawn or hidden within the last second, unless they were dropped
+// for room before.
 class GlTextures {
  public:
   // What one draw reads from its texture: the texture coordinates of the triangles' corners.
@@ -85,6 +87,10 @@ class GlTextures {
 
   size_t budgetBytes_;
   std::unordered_map<ObjectId, Copy> copies_;
+  // The textures whose copies were dropped for room, until they are drawn again: what is only hidden does not
+  // bring them back, or the pages of what a cover hides for long, as a venue under a game's own screen, would
+  // be made again whenever there was room, only to be dropped for what is drawn.
+  std::unordered_set<ObjectId> givenUp_;
   // Where a band of a page is unpacked on its way to the card, kept from one to the next.
   std::vector<uint8_t> unpacked_;
 };
