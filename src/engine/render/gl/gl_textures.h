@@ -79,7 +79,7 @@ class GlTextures {
   // Readies some of what the cover hides, in the order in which it would have been painted.
   void ReadyHidden(std::span<const DrawList::HiddenRead> reads);
   // Drops the copies least lately drawn or hidden, but none that the current frame drew, nor any drawn or
-  // hidden since frame `seenBefore`, until `bytes` more fit in the budget, or until it has dropped
+  // hidden in frame `seenBefore` or later, until `bytes` more fit in the budget, or until it has dropped
   // `mostDropped`.
   void MakeRoom(size_t bytes, int mostDropped = INT_MAX, int seenBefore = INT_MAX);
   // Hands over at most `mostBands` of bands [firstBand, lastBand], and says how many it handed over.
