@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "framework/time/frame_hub.h"
 
@@ -63,7 +64,13 @@ void Timings::Report(benchmark::State& state, const std::string& prefix) const {
 
 FrameClock::FrameClock() { Hub().OnUpdate.Add(this, &FrameClock::Tick); }
 
+void FrameClock::Stop() {
+  if (std::exchange(stopped_, true)) return;
+  frames_.Add(last_, Instant::Now());
+}
+
 void FrameClock::Tick() {
+  if (stopped_) return;
   const Instant now = Instant::Now();
   frames_.Add(last_, now);
   last_ = now;

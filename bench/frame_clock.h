@@ -46,12 +46,16 @@ class FrameClock : public Object {
   FrameClock();
 
   const Timings& Frames() const { return frames_; }
+  // Ends the count with the frame under way, which is timed from its tick until now: a frame that ends a wait
+  // has done the rest of its work, its drawing included, after the last tick.
+  void Stop();
 
  private:
   void Tick();
 
   Instant last_ = Instant::Now();
   Timings frames_;
+  bool stopped_ = false;
 };
 
 }  // namespace kiru

@@ -116,7 +116,8 @@ BENCHMARK(CrowdedFrameDrawn)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 // From the map into a venue, or from a venue into a game, with everything loaded for the first time and each
 // frame drawn, as in a window. The slowest frame is the stall that the loading cover shows; the other frames
-// of the way in tell what a frame costs anyway. Then a second in the place itself, whose median frame is the
+// of the way in tell what a frame costs anyway. The last of them, which puts the place on the screen, is
+// timed to the end of its drawing. Then a second in the place itself, whose median frame is the
 // steady frame that the stall is weighed against, as `slowest over steady` (the largest of the runs).
 template <class Before, class Enter>
 void TimeFirstEntry(benchmark::State& state, Before before, Enter enter) {
@@ -136,6 +137,7 @@ void TimeFirstEntry(benchmark::State& state, Before before, Enter enter) {
       std::optional<FrameClock> clock(std::in_place);
       state.ResumeTiming();
       enter(driver);
+      clock->Stop();
       state.PauseTiming();
       const Timings wayIn = clock->Frames();
       slowest.AddSlowest(wayIn);

@@ -87,6 +87,7 @@ void DrawList::Reset() {
   passes_.clear();
   batches_.clear();
   maskSets_.clear();
+  hiddenReads_.clear();
   polygons_.clear();
   vertices_.clear();
   indices_.clear();
@@ -154,6 +155,16 @@ void DrawList::DropWhatIsCovered() {
   // A pass's polygons come after those of the passes before it, and go into its own batches only.
   const auto dropped =
       std::ranges::find_if(polygons_, [&](const Polygon& polygon) { return polygon.batch >= firstDropped; });
+  for (auto polygon = dropped; polygon != polygons_.end(); ++polygon) {
+    const Texture* texture = batches_[polygon->batch].state.texture;
+    if (!texture || polygon->vertexCount == 0) continue;
+    HiddenRead read{texture, 1, 0};
+    for (const Vertex& corner : Vertices().subspan(polygon->firstVertex, polygon->vertexCount)) {
+      read.top = std::min(read.top, corner.uv.y);
+      read.bottom = std::max(read.bottom, corner.uv.y);
+    }
+    hiddenReads_.push_back(read);
+  }
   if (dropped != polygons_.end()) vertices_.resize(dropped->firstVertex);
   polygons_.erase(dropped, polygons_.end());
   batches_.resize(firstDropped);

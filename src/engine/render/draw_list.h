@@ -71,6 +71,14 @@ class DrawList {
     uint32_t indexCount = 0;
   };
 
+  // A textured polygon that a cover over the whole view hid, which is likely to show once the cover lifts:
+  // its texture, and the rows of it that the polygon reaches, in fractions of its height from the top.
+  struct HiddenRead {
+    const Texture* texture = nullptr;
+    float top = 0;
+    float bottom = 0;
+  };
+
   // Filling: `Reset`, then for each pass `BeginPass` and its polygons from back to front, then `Finish`.
   void Reset();
   void BeginPass(const Rect& viewport, std::optional<Color> clear);
@@ -81,7 +89,7 @@ class DrawList {
   // calls. An opaque one paints over every pixel it touches, so if it is large, the polygons of its pass that
   // lie wholly inside it are dropped, and a draw call left with nothing goes too. If it covers the whole
   // view, it hides all its pass drew before it, and the passes before too if its own fills the picture, as a
-  // screen over a scene would only paint it twice.
+  // screen over a scene would only paint it twice; what it hid is kept in `HiddenReads`.
   void AddPolygon(const DrawState& state, std::span<const Vertex> corners);
   void Finish();
 
@@ -92,6 +100,8 @@ class DrawList {
     return std::span(batches_).subspan(pass.firstBatch, pass.batchCount);
   }
   const MaskSet& MaskSetAt(int index) const { return maskSets_[static_cast<size_t>(index)]; }
+  // In the order in which they would have been painted.
+  std::span<const HiddenRead> HiddenReads() const { return hiddenReads_; }
   std::span<const Vertex> Vertices() const { return vertices_; }
   std::span<const uint32_t> Indices() const { return indices_; }
 
@@ -122,6 +132,7 @@ class DrawList {
   std::vector<Polygon> polygons_;
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
+  std::vector<HiddenRead> hiddenReads_;
   // Where the polygons of the current pass begin, and whether any of them was found hidden.
   size_t passFirstPolygon_ = 0;
   bool anyHidden_ = false;
