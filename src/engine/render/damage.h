@@ -82,7 +82,7 @@ class Damage {
  private:
   // Cells of the grid that damage is gathered on; a rectangle handed out is made of whole cells.
   static constexpr int kCell = 16;
-  // Updates of a second at 60 a second.
+  // The updates without a use after which the underlay is given up: two seconds at 60 a second.
   static constexpr int kUnderlayKept = 120;
 
   void Describe(const DrawList& list, std::vector<Item>& items) const;
