@@ -202,7 +202,10 @@ void PutBigEndian32(uint8_t* to, uint32_t value) {
 
 struct PngWriter::Encoder {
   std::string path;
+  // Where the picture is written until it is whole, beside the file it then replaces.
+  std::string draft;
   OpenedFile file;
+  bool finished = false;
   int height = 0;
   int rows = 0;
   size_t rowBytes = 0;
@@ -218,6 +221,7 @@ struct PngWriter::Encoder {
 
   ~Encoder() {
     if (deflating) deflateEnd(&stream);
+    if (file.file && !finished) unlink(draft.c_str());
   }
 
   void Write(std::span<const uint8_t> bytes) {
@@ -321,9 +325,22 @@ PngWriter::PngWriter(const std::filesystem::path& path, int width, int height)
   for (std::vector<uint8_t>& way : png.filtered) way.resize(png.rowBytes + 1);
   if (deflateInit(&png.stream, kPngCompression) != Z_OK) Fail("cannot encode a picture for '{}'", png.path);
   png.deflating = true;
-  // A pipe in the picture's place is refused rather than waited on.
-  png.file = OpenRegularFile(png.path, O_WRONLY | O_CREAT | O_TRUNC);
-  if (!png.file.refusal.empty()) Fail("cannot write '{}': {}", png.path, png.file.refusal);
+  // A pipe or anything else but a regular file in the picture's place is refused, as it would be if it were
+  // written to; a link to a regular file is followed.
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (std::filesystem::exists(status)) {
+    if (!std::filesystem::is_regular_file(status)) Fail("cannot write '{}': no regular file", png.path);
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+      const std::filesystem::path target = std::filesystem::canonical(path, error);
+      if (!error) png.path = target.string();
+    }
+  }
+  // A picture given up part way leaves the file it would replace as it was. A pipe in the draft's place is
+  // refused rather than waited on.
+  png.draft = png.path + ".part";
+  png.file = OpenRegularFile(png.draft, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!png.file.refusal.empty()) Fail("cannot write '{}': {}", png.draft, png.file.refusal);
 
   png.Write(std::span(reinterpret_cast<const uint8_t*>(kPngSignature.data()), kPngSignature.size()));
   // Eight bits a channel, red, green, blue and alpha, compressed, filtered, not interlaced.
@@ -349,6 +366,13 @@ void PngWriter::Finish() {
   if (png.rows != png.height) Fail("'{}' has {} of its {} rows", png.path, png.rows, png.height);
   png.Deflate({}, Z_FINISH);
   png.WriteChunk("IEND", {});
+  png.file.file = FileHandle();
+  if (std::rename(png.draft.c_str(), png.path.c_str()) != 0) {
+    const std::string why = std::strerror(errno);
+    unlink(png.draft.c_str());
+    Fail("cannot write '{}': {}", png.path, why);
+  }
+  png.finished = true;
 }
 
 }  // namespace kiru

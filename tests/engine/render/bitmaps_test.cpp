@@ -135,6 +135,25 @@ TEST(Bitmaps, APngTakesOnlyTheRowsItWasPromised) {
   EXPECT_THROW(PngWriter(path, 0, 3), Error);
 }
 
+// A picture given up part way, as when drawing it fails, leaves the file it would have replaced as it was,
+// and nothing beside it.
+TEST(Bitmaps, APngGivenUpPartWayLeavesTheOldFileAsItWas) {
+  const std::filesystem::path folder = fmt::format("{}kiru-{}-given-up", testing::TempDir(), getpid());
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path path = folder / "shot.png";
+  std::ofstream(path, std::ios::binary) << "the picture before";
+  {
+    PngWriter png(path, 64, 64);
+    png.Add(std::vector<uint8_t>(size_t{4} * 64 * 10, 128));
+  }
+  const auto contents = [](const std::filesystem::path& file) {
+    return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+  };
+  EXPECT_EQ(contents(path), "the picture before");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+  std::filesystem::remove_all(folder);
+}
+
 TEST(Bitmaps, DecodesJpeg) {
   std::string file;
   const auto append = [](void* to, void* data, int size) {

@@ -18,7 +18,7 @@
 namespace kiru {
 namespace {
 
-// A framebuffer that is the target of all drawing for as long as it lives.
+// A framebuffer to draw into, bound when it is made, that is read back.
 class ScopedFramebuffer {
  public:
   ScopedFramebuffer(int width, int height) : width_(width), height_(height) {
@@ -28,6 +28,7 @@ class ScopedFramebuffer {
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+    complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   }
   ScopedFramebuffer(const ScopedFramebuffer&) = delete;
   ScopedFramebuffer& operator=(const ScopedFramebuffer&) = delete;
@@ -36,7 +37,7 @@ class ScopedFramebuffer {
     glDeleteRenderbuffers(1, &color_);
   }
 
-  bool IsComplete() const { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
+  bool IsComplete() const { return complete_; }
   GLuint Name() const { return framebuffer_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -46,6 +47,7 @@ class ScopedFramebuffer {
   int height_;
   GLuint framebuffer_ = 0;
   GLuint color_ = 0;
+  bool complete_ = false;
 };
 
 // A texture that can be drawn into, and read from with each texel on its own pixel.
