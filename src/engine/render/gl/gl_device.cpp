@@ -18,39 +18,8 @@
 namespace kiru {
 namespace {
 
-// A framebuffer to draw into, bound when it is made, that is read back.
-class ScopedFramebuffer {
- public:
-  ScopedFramebuffer(int width, int height) : width_(width), height_(height) {
-    glGenRenderbuffers(1, &color_);
-    glBindRenderbuffer(GL_RENDERBUFFER, color_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
-    complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  }
-  ScopedFramebuffer(const ScopedFramebuffer&) = delete;
-  ScopedFramebuffer& operator=(const ScopedFramebuffer&) = delete;
-  ~ScopedFramebuffer() {
-    glDeleteFramebuffers(1, &framebuffer_);
-    glDeleteRenderbuffers(1, &color_);
-  }
-
-  bool IsComplete() const { return complete_; }
-  GLuint Name() const { return framebuffer_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-
- private:
-  int width_;
-  int height_;
-  GLuint framebuffer_ = 0;
-  GLuint color_ = 0;
-  bool complete_ = false;
-};
-
-// A texture that can be drawn into, and read from with each texel on its own pixel.
+// A picture to draw into, in a texture, which can be read back or painted from with each texel on its own
+// pixel.
 class ScopedTexturePicture {
  public:
   ScopedTexturePicture(int width, int height) : width_(width), height_(height) {
@@ -202,8 +171,8 @@ class GlDevice final : public RenderDevice {
   }
 
   Bitmap DrawToBitmap(const DrawList& list, int width, int height) override {
-    const ScopedFramebuffer framebuffer(width, height);
-    DrawPicture(framebuffer, list);
+    const ScopedTexturePicture picture(width, height);
+    DrawPicture(picture, list);
     Bitmap bitmap = TransparentBitmap(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
     return bitmap;
@@ -214,9 +183,8 @@ class GlDevice final : public RenderDevice {
     // before still holds its pages.
     if (!picture_ || picture_->Width() != width || picture_->Height() != height) {
       picture_.reset();
-      picture_ = std::make_unique<ScopedFramebuffer>(width, height);
+      picture_ = std::make_unique<ScopedTexturePicture>(width, height);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, picture_->Name());
     DrawPicture(*picture_, list);
     const size_t rowBytes = size_t{kBytesPerPixel} * static_cast<size_t>(width);
     const int band = static_cast<int>(std::max<size_t>(1, kReadBackBytes / rowBytes));
@@ -243,13 +211,14 @@ class GlDevice final : public RenderDevice {
   // How much of a picture is read back at a time.
   static constexpr size_t kReadBackBytes = 512 << 10;
 
-  // Draws onto the framebuffer, which is left bound, the picture's top row first.
-  void DrawPicture(const ScopedFramebuffer& framebuffer, const DrawList& list) {
-    if (!framebuffer.IsComplete())
-      Fail("cannot draw a picture of {} x {} pixels", framebuffer.Width(), framebuffer.Height());
+  // Draws onto the picture, whose framebuffer is left bound, its top row first.
+  void DrawPicture(const ScopedTexturePicture& picture, const DrawList& list) {
+    if (!picture.IsComplete())
+      Fail("cannot draw a picture of {} x {} pixels", picture.Width(), picture.Height());
+    glBindFramebuffer(GL_FRAMEBUFFER, picture.Framebuffer());
     Clear(Color{0, 0, 0, 0});
     // GL hands back the bottom row first, and a bitmap starts with the top one.
-    Draw(list, {0, 0, framebuffer.Width(), framebuffer.Height()}, /*upsideDown=*/true);
+    Draw(list, {0, 0, picture.Width(), picture.Height()}, /*upsideDown=*/true);
   }
 
   void Draw(const DrawList& list, const PixelRect& area, bool upsideDown) {
@@ -513,7 +482,7 @@ class GlDevice final : public RenderDevice {
   std::unique_ptr<ScopedTexturePicture> underlay_;
   PixelRect shownArea_;  // Where the window's buffer shows the picture.
   // Where pictures read back a band of rows at a time are drawn.
-  std::unique_ptr<ScopedFramebuffer> picture_;
+  std::unique_ptr<ScopedTexturePicture> picture_;
   // The squares that CopyPicture copies.
   GLuint copyArray_ = 0;
   GLuint copyVertexBuffer_ = 0;
